@@ -1,0 +1,65 @@
+// Runs the portable core through a short life: a scene list, a template, a routine and an async load.
+// Built natively and with em++; exits non-zero when something does not behave.
+#include <cstdio>
+
+#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+#include "game/hotel/HotelGame.h"
+
+namespace {
+
+int failures = 0;
+
+void Expect(bool condition, const char* what) {
+    if (!condition) {
+        std::printf("FAILED: %s\n", what);
+        ++failures;
+    }
+}
+
+class Blinker : public engine::Behaviour {
+public:
+    int blinks = 0;
+
+protected:
+    void Start() override { StartRoutine(Blink()); }
+    engine::Routine Blink() {
+        for (;;) {
+            co_await engine::WaitForSeconds{0.5f};
+            ++blinks;
+        }
+    }
+};
+
+}  // namespace
+
+int main() {
+    engine::Engine engine(engine::EngineConfig{42});
+    engine::HeadlessDriver driver(engine);
+
+    auto& lamp = engine.templates().Register("Lamp", [](engine::GameObject& root) { root.AddComponent<Blinker>(); });
+    engine.sceneList().Add("First", [&](engine::Scene&) { engine.Instantiate(lamp); });
+    engine.sceneList().Add("Second", [&](engine::Scene&) { engine.CreateGameObject("Empty"); });
+    Expect(engine.LoadSceneNow(0), "first scene loads");
+    driver.RunSeconds(2.05);
+    auto* blinker = engine.FindObjectOfType<Blinker>();
+    Expect(blinker && blinker->blinks == 4, "routine resumes every half second of game time");
+
+    auto load = engine.LoadSceneAsync(1);
+    load->SetAllowSceneActivation(false);
+    driver.Step(30);
+    Expect(load->progress() > 0.89f && load->progress() < 0.91f && !load->isDone(), "async load holds at 0.9");
+    load->SetAllowSceneActivation(true);
+    driver.Step(1);
+    Expect(load->isDone() && engine.activeScene().name() == "Second", "async load activates when allowed");
+    Expect(engine.FindObjectOfType<Blinker>() == nullptr, "previous scene is gone");
+
+    engine::Engine game(engine::EngineConfig{7});
+    hotel::HotelGame::RegisterScenes(game);
+    Expect(game.LoadSceneNow(0), "game start-up scene loads");
+    engine::HeadlessDriver(game).Step(120);
+
+    std::printf(failures == 0 ? "core smoke ok\n" : "core smoke: %d failures\n", failures);
+    return failures == 0 ? 0 : 1;
+}

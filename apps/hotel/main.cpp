@@ -1,0 +1,44 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "RunnerOptions.h"
+#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/scene/Engine.h"
+#include "game/hotel/HotelGame.h"
+
+namespace {
+
+int RunHeadless(const hotel::RunnerOptions& options) {
+    engine::Engine engine(engine::EngineConfig{options.seed});
+    hotel::HotelGame::RegisterScenes(engine);
+    if (!engine.LoadSceneNow(0)) return 1;
+    engine::HeadlessDriver driver(engine);
+    if (options.seconds)
+        driver.RunSeconds(*options.seconds);
+    else
+        driver.Step(static_cast<int>(options.frames.value_or(600)));
+    std::printf("headless run: %ld frames, %.2f s of game time, scene '%s'\n", engine.time().frameCount(),
+                engine.time().time(), engine.activeScene().name().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    hotel::RunnerOptions options = hotel::RunnerOptions::Parse(args, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "hotel: %s\n%s", error.c_str(), hotel::RunnerOptions::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", hotel::RunnerOptions::Usage());
+        return 0;
+    }
+    if (!options.headless) {
+        std::fprintf(stderr, "hotel: the window is not available in this build yet; running headless\n");
+    }
+    return RunHeadless(options);
+}

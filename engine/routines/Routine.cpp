@@ -1,0 +1,64 @@
+#include "engine/routines/Routine.h"
+
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+void Routine::promise_type::FinalAwaiter::await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+    promise_type& promise = h.promise();
+    if (promise.continuation && promise.record) {
+        promise.record->current = promise.continuation;
+        promise.record->transfer = true;
+    }
+}
+
+void Routine::await_suspend(Handle parent) {
+    RoutineRecord* record = parent.promise().record;
+    parent_ = parent;
+    handle_.promise().record = record;
+    handle_.promise().continuation = parent;
+    record->current = handle_;
+    record->transfer = true;
+}
+
+void Routine::await_resume() {
+    if (parent_ && parent_.promise().record) parent_.promise().record->current = parent_;
+    if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
+}
+
+bool RoutineHandle::running() const { return record_ && !record_->finished; }
+
+void RoutineHandle::await_suspend(Routine::Handle waiter) {
+    RoutineRecord* record = waiter.promise().record;
+    record->awaited = record_;
+    record->WaitFor(RoutineWait::Routine, waiter);
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    RoutineRecord* record = h.promise().record;
+    record->wakeAt = record->scheduler->time().time() + seconds;
+    record->WaitFor(RoutineWait::Seconds, h);
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    RoutineRecord* record = h.promise().record;
+    record->wakeAt = record->scheduler->time().unscaledTime() + seconds;
+    record->WaitFor(RoutineWait::RealSeconds, h);
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const { h.promise().record->WaitFor(RoutineWait::NextFrame, h); }
+
+void WaitUntil::await_suspend(Routine::Handle h) {
+    RoutineRecord* record = h.promise().record;
+    record->predicate = std::move(predicate);
+    record->WaitFor(RoutineWait::Until, h);
+}
+
+void WaitWhile::await_suspend(Routine::Handle h) {
+    RoutineRecord* record = h.promise().record;
+    record->predicate = std::move(predicate);
+    record->WaitFor(RoutineWait::While, h);
+}
+
+}  // namespace engine

@@ -1,0 +1,495 @@
+#include "engine/scene/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/events/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/core/Renderer.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+Engine::Engine(EngineConfig config)
+    : config_(config), random_(config.seed), routines_(time_), templates_(*this) {
+    activeScene_ = std::make_unique<Scene>(*this, "Untitled", -1);
+    activeScene_->isLoaded_ = true;
+    persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
+    persistentScene_->isLoaded_ = true;
+    prototypeScene_ = std::make_unique<Scene>(*this, "Prototypes", -1);
+    input_ = std::make_unique<Input>();
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+    tweens_ = std::make_unique<TweenManager>(*this);
+    ui_ = std::make_unique<UISystem>(*this);
+}
+
+Engine::~Engine() {
+    // Objects go first, while the services they unregister from still exist.
+    UnloadScene(*activeScene_);
+    UnloadScene(*persistentScene_);
+    UnloadScene(*prototypeScene_);
+}
+
+void Engine::Frame(double realSeconds) {
+    time_.BeginFrame(realSeconds);
+    input_->BeginFrame();
+    ui_->ProcessInput(*input_);
+    while (time_.NextFixedStep()) {
+        RunFixedUpdates();
+        physics_->Step(time_.fixedDeltaTime());
+    }
+    time_.EndFixedSteps();
+    RunStarts();
+    RunUpdates();
+    routines_.ResumeDue();
+    tweens_->Update(time_.deltaTime(), time_.unscaledDeltaTime());
+    RunLateUpdates();
+    ProcessDestroys();
+    ProcessSceneLoads();
+    CompactBehaviours();
+    if (renderer_) renderer_->Render(*this);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
+    return CreateInScene(parent ? parent->gameObject().scene() : *activeScene_, std::move(name), parent);
+}
+
+GameObject* Engine::CreateInScene(Scene& scene, std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, scene, std::move(name));
+    GameObject* object = owned.get();
+    scene.objects_.push_back(std::move(owned));
+    if (parent) {
+        object->transform_->parent_ = parent;
+        parent->children_.push_back(object->transform_);
+    } else {
+        scene.roots_.push_back(object);
+    }
+    if (&scene == prototypeScene_.get()) {
+        object->held_ = true;
+    } else if (holdDepth_ > 0) {
+        object->held_ = true;
+        heldObjects_.emplace_back(object);
+    }
+    RefreshActiveInHierarchy(*object, true);
+    return object;
+}
+
+GameObject* Engine::Instantiate(const Template& prefab, Transform* parent) {
+    return BuildFromTemplate(prefab, parent ? parent->gameObject().scene() : *activeScene_, parent, false);
+}
+
+GameObject* Engine::Instantiate(const Template& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    ActivationHold hold(*this);
+    GameObject* root = Instantiate(prefab, parent);
+    if (root) root->transform().SetPositionAndRotation(position, rotation);
+    return root;
+}
+
+GameObject* Engine::Instantiate(std::string_view templateName, Transform* parent) {
+    const Template* prefab = templates_.Find(templateName);
+    return prefab ? Instantiate(*prefab, parent) : nullptr;
+}
+
+GameObject* Engine::BuildFromTemplate(const Template& prefab, Scene& scene, Transform* parent, bool forPrototype) {
+    ActivationHold hold(*this);
+    GameObject* root = CreateInScene(scene, prefab.name(), parent);
+    try {
+        prefab.builder_(*root);
+    } catch (const std::exception& e) {
+        Log::Error("Template '" + prefab.name() + "' failed to build" + (forPrototype ? " its prototype: " : ": ") +
+                   e.what());
+        DestroyGameObjectNow(*root);
+        return nullptr;
+    } catch (...) {
+        Log::Error("Template '" + prefab.name() + "' failed to build with an unknown error");
+        DestroyGameObjectNow(*root);
+        return nullptr;
+    }
+    return root;
+}
+
+void Engine::Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    if (auto* transform = dynamic_cast<Transform*>(object)) {
+        Log::Error("The transform of '" + transform->name() + "' cannot be destroyed; destroy its game object");
+        return;
+    }
+    if (delaySeconds > 0.0f) {
+        delayedDestroys_.push_back({Handle<Object>(object), time_.time() + delaySeconds});
+        return;
+    }
+    if (object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    if (&root != &object) Log::Warning("DontDestroyOnLoad only works for root objects; keeping '" + root.name() + "'");
+    if (root.scene_ == persistentScene_.get()) return;
+    std::erase(root.scene_->roots_, &root);
+    MoveSubtree(root, *persistentScene_);
+    persistentScene_->roots_.push_back(&root);
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= sceneList_.size()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the scene list");
+        return;
+    }
+    pendingLoad_ = buildIndex;
+}
+
+void Engine::LoadScene(std::string_view name) {
+    int index = sceneList_.IndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene '" + std::string(name) + "' is not in the scene list");
+        return;
+    }
+    LoadScene(index);
+}
+
+bool Engine::LoadSceneNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= sceneList_.size()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the scene list");
+        return false;
+    }
+    SwitchToScene(buildIndex);
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (buildIndex < 0 || buildIndex >= sceneList_.size()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the scene list");
+        operation->failed_ = true;
+        operation->isDone_ = true;
+        return operation;
+    }
+    operation->sceneIndex_ = buildIndex;
+    asyncLoads_.push_back(operation);
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view name) {
+    int index = sceneList_.IndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene '" + std::string(name) + "' is not in the scene list");
+        auto operation = std::make_shared<AsyncOperation>();
+        operation->failed_ = true;
+        operation->isDone_ = true;
+        return operation;
+    }
+    return LoadSceneAsync(index);
+}
+
+void Engine::ProcessSceneLoads() {
+    if (pendingLoad_ >= 0) {
+        int index = pendingLoad_;
+        pendingLoad_ = -1;
+        SwitchToScene(index);
+    }
+    const int frames = std::max(1, config_.asyncLoadFrames);
+    for (auto& operation : asyncLoads_) {
+        operation->frames_ = std::min(operation->frames_ + 1, frames);
+        operation->progress_ = 0.9f * static_cast<float>(operation->frames_) / static_cast<float>(frames);
+    }
+    if (asyncLoads_.empty()) return;
+    // Loads activate one at a time, in the order they were asked for.
+    auto head = asyncLoads_.front();
+    if (head->frames_ < frames || !head->allowSceneActivation_) return;
+    asyncLoads_.erase(asyncLoads_.begin());
+    SwitchToScene(head->sceneIndex_);
+    head->progress_ = 1.0f;
+    head->isDone_ = true;
+    head->completed.Invoke(*head);
+}
+
+void Engine::SwitchToScene(int buildIndex) {
+    sceneUnloading.Invoke(*activeScene_);
+    UnloadScene(*activeScene_);
+    activeScene_ = std::make_unique<Scene>(*this, sceneList_.NameAt(buildIndex), buildIndex);
+    {
+        ActivationHold hold(*this);
+        buildingScene_ = true;
+        try {
+            sceneList_.BuilderAt(buildIndex)(*activeScene_);
+        } catch (const std::exception& e) {
+            Log::Error("Scene '" + activeScene_->name() + "' failed to build: " + e.what());
+        } catch (...) {
+            Log::Error("Scene '" + activeScene_->name() + "' failed to build with an unknown error");
+        }
+    }
+    buildingScene_ = false;
+    activeScene_->isLoaded_ = true;
+    sceneLoaded.Invoke(*activeScene_);
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    std::vector<GameObject*> roots = scene.roots_;
+    for (GameObject* root : roots) DestroyGameObjectNow(*root);
+    scene.isLoaded_ = false;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+bool Engine::LifecycleLive(const GameObject& object) const { return !object.held_; }
+
+void Engine::ReleaseHold() {
+    if (--holdDepth_ > 0 || heldObjects_.empty()) return;
+    std::vector<Handle<GameObject>> held;
+    held.swap(heldObjects_);
+    std::vector<GameObject*> roots;
+    for (auto& handle : held) {
+        GameObject* object = handle.get();
+        if (!object) continue;
+        Transform* parent = object->transform_->parent_;
+        if (!parent || !parent->gameObject().held_) roots.push_back(object);
+    }
+    bool sceneLoad = buildingScene_;
+    buildingScene_ = false;
+    if (activationHook_ && !roots.empty()) {
+        Scene& scene = sceneLoad ? *activeScene_ : roots.front()->scene();
+        try {
+            activationHook_(scene, roots, sceneLoad);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Injection failed: ") + e.what());
+        }
+    }
+    for (auto& handle : held)
+        if (GameObject* object = handle.get()) object->held_ = false;
+    for (GameObject* root : roots) {
+        Handle<GameObject> alive(root);
+        if (alive) SyncTree(*root);
+    }
+}
+
+void Engine::OnComponentAdded(Component& component) { SyncComponent(component); }
+
+void Engine::OnActiveChanged(GameObject& object) { RefreshActiveInHierarchy(object, true); }
+
+void Engine::OnBehaviourEnabledChanged(Behaviour& behaviour) { SyncComponent(behaviour); }
+
+void Engine::RefreshActiveInHierarchy(GameObject& object, bool sync) {
+    Transform* parent = object.transform_->parent_;
+    bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
+    bool now = object.activeSelf_ && parentActive && !object.beingDestroyed_ &&
+               object.scene_ != prototypeScene_.get();
+    if (now == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = now;
+    if (sync && LifecycleLive(object)) {
+        Handle<GameObject> alive(&object);
+        for (size_t i = 0; alive && i < object.components_.size(); ++i) SyncComponent(*object.components_[i]);
+    }
+    for (size_t i = 0; i < object.transform_->children_.size(); ++i)
+        RefreshActiveInHierarchy(object.transform_->children_[i]->gameObject(), sync);
+}
+
+void Engine::SyncTree(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) SyncComponent(*object.components_[i]);
+    for (size_t i = 0; i < object.transform_->children_.size(); ++i)
+        SyncTree(object.transform_->children_[i]->gameObject());
+}
+
+void Engine::SyncComponent(Component& component) {
+    GameObject& object = *component.gameObject_;
+    if (component.destroyed_ || !LifecycleLive(object)) return;
+    if (object.activeInHierarchy_ && !component.awoken_) {
+        component.awoken_ = true;
+        Call(component, "Awake", [&] { component.Awake(); });
+    }
+    bool want = object.activeInHierarchy_ && component.awoken_ && component.WantsEnabled() && !component.destroyed_;
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (want && !component.lifecycleEnabled_) {
+        component.lifecycleEnabled_ = true;
+        if (behaviour) RegisterBehaviour(*behaviour);
+        Call(component, "OnEnable", [&] { component.OnEnable(); });
+    } else if (!want && component.lifecycleEnabled_) {
+        component.lifecycleEnabled_ = false;
+        if (behaviour) UnregisterBehaviour(*behaviour);
+        Call(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+    if (behaviour && !object.activeInHierarchy_) routines_.StopAll(*behaviour);
+}
+
+void Engine::RegisterBehaviour(Behaviour& behaviour) {
+    behaviour.updateSlot_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(&behaviour);
+    if (!behaviour.started_ && !behaviour.startQueued_) {
+        behaviour.startQueued_ = true;
+        startQueue_.emplace_back(&behaviour);
+    }
+}
+
+void Engine::UnregisterBehaviour(Behaviour& behaviour) {
+    if (behaviour.updateSlot_ < 0) return;
+    behaviours_[static_cast<size_t>(behaviour.updateSlot_)] = nullptr;
+    behaviour.updateSlot_ = -1;
+    ++behaviourHoles_;
+}
+
+template <class F>
+void Engine::Call(Component& component, const char* what, F&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        Log::Error(component.TypeName() + "." + what + " on '" + component.name() + "' failed: " + e.what());
+    } catch (...) {
+        Log::Error(component.TypeName() + "." + what + " on '" + component.name() + "' failed with an unknown error");
+    }
+}
+
+// ---------------------------------------------------------------- frame stages
+
+void Engine::RunFixedUpdates() {
+    ++iterating_;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_) Call(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
+    }
+    --iterating_;
+}
+
+void Engine::RunStarts() {
+    startBatch_.swap(startQueue_);
+    for (auto& handle : startBatch_) {
+        Behaviour* b = handle.get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_ || !b->lifecycleEnabled_) continue;
+        b->started_ = true;
+        Call(*b, "Start", [b] { b->Start(); });
+    }
+    startBatch_.clear();
+}
+
+void Engine::RunUpdates() {
+    ++iterating_;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_) Call(*b, "Update", [b] { b->Update(); });
+    }
+    --iterating_;
+}
+
+void Engine::RunLateUpdates() {
+    ++iterating_;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_) Call(*b, "LateUpdate", [b] { b->LateUpdate(); });
+    }
+    --iterating_;
+}
+
+void Engine::CompactBehaviours() {
+    if (iterating_ > 0 || behaviourHoles_ == 0) return;
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
+    behaviourHoles_ = 0;
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::ProcessDestroys() {
+    const double now = time_.time();
+    for (auto& delayed : delayedDestroys_) {
+        if (delayed.object && now >= delayed.at) {
+            Destroy(delayed.object.get());
+            delayed.object.Reset();
+        }
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+    std::vector<Handle<Object>> batch;
+    while (!destroyQueue_.empty()) {
+        batch.swap(destroyQueue_);
+        for (auto& handle : batch)
+            if (Object* object = handle.get()) DestroyNow(*object);
+        batch.clear();
+    }
+}
+
+void Engine::DestroyNow(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object))
+        DestroyGameObjectNow(*go);
+    else if (auto* component = dynamic_cast<Component*>(&object))
+        DestroyComponentNow(*component);
+}
+
+void Engine::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform_->children_) CollectSubtree(child->gameObject(), out);
+}
+
+void Engine::DestroyGameObjectNow(GameObject& object) {
+    if (object.beingDestroyed_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* g : subtree) g->beingDestroyed_ = true;
+    for (GameObject* g : subtree) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component& c = *g->components_[i];
+            if (!c.lifecycleEnabled_) continue;
+            c.lifecycleEnabled_ = false;
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) UnregisterBehaviour(*b);
+            Call(c, "OnDisable", [&c] { c.OnDisable(); });
+        }
+        g->activeInHierarchy_ = false;
+    }
+    for (GameObject* g : subtree) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component& c = *g->components_[i];
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
+            if (c.destroyed_) continue;
+            c.destroyed_ = true;
+            if (c.awoken_) Call(c, "OnDestroy", [&c] { c.OnDestroy(); });
+        }
+    }
+    Transform& transform = *object.transform_;
+    if (transform.parent_) {
+        std::erase(transform.parent_->children_, &transform);
+        transform.parent_ = nullptr;
+    } else {
+        std::erase(object.scene_->roots_, &object);
+    }
+    std::erase_if(object.scene_->objects_, [](const std::unique_ptr<GameObject>& g) { return g->beingDestroyed_; });
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    if (component.destroyed_) return;
+    GameObject& object = *component.gameObject_;
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (component.lifecycleEnabled_) {
+        component.lifecycleEnabled_ = false;
+        if (behaviour) UnregisterBehaviour(*behaviour);
+        Call(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+    if (behaviour) routines_.StopAll(*behaviour);
+    component.destroyed_ = true;
+    if (component.awoken_) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
+    std::erase_if(object.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void Engine::MoveSubtree(GameObject& object, Scene& to) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* g : subtree) {
+        auto& from = g->scene_->objects_;
+        auto it = std::find_if(from.begin(), from.end(), [g](const auto& p) { return p.get() == g; });
+        if (it == from.end()) continue;
+        to.objects_.push_back(std::move(*it));
+        from.erase(it);
+        g->scene_ = &to;
+    }
+}
+
+}  // namespace engine

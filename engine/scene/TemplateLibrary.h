@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Template.h"
+
+namespace engine {
+
+// The engine's templates by name. Registering a name again replaces its builder for later instances.
+class TemplateLibrary {
+public:
+    explicit TemplateLibrary(Engine& engine) : engine_(&engine) {}
+
+    Template& Register(std::string name, TemplateBuilder builder);
+    // Null (and a logged error) when no template has the name.
+    Template* Find(std::string_view name) const;
+    bool Contains(std::string_view name) const { return templates_.find(name) != templates_.end(); }
+
+private:
+    Engine* engine_;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+};
+
+}  // namespace engine

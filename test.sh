@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds everything with sanitizers and runs every test, then the WebAssembly smoke test under node.
+# HOTEL_SKIP_WASM=1 skips the WebAssembly part.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+hotel_ensure_packages "${hotel_packages_base[@]}" "${hotel_packages_x[@]}"
+jobs=$(hotel_jobs)
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DHOTEL_SANITIZE=ON -DHOTEL_BENCH=OFF >/dev/null
+cmake --build build/test -j"$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 300
+
+if [ "${HOTEL_SKIP_WASM:-0}" != "1" ]; then
+    hotel_ensure_packages "${hotel_packages_web[@]}"
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/wasm -j"$jobs" --target core_smoke
+    node build/wasm/apps/core_smoke/core_smoke.js
+fi
+echo "All tests passed."

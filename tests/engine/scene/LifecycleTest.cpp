@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/events/Log.h"
+#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+namespace {
+
+// Records every lifecycle call as "name.Call" into a shared journal.
+class Recorder : public Behaviour {
+public:
+    explicit Recorder(std::vector<std::string>* journal) : journal_(journal) {}
+    void Note(const char* call) { journal_->push_back(name() + "." + call); }
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+int IndexOf(const std::vector<std::string>& journal, const std::string& entry) {
+    for (size_t i = 0; i < journal.size(); ++i)
+        if (journal[i] == entry) return static_cast<int>(i);
+    return -1;
+}
+
+struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
+    Engine engine;
+    HeadlessDriver driver{engine};
+
+    GameObject* Make(const std::string& name, Transform* parent = nullptr) {
+        GameObject* go = engine.CreateGameObject(name, parent);
+        go->AddComponent<Recorder>(&journal);
+        return go;
+    }
+};
+
+TEST_F(LifecycleTest, SceneObjectsAllAwakeAndEnabledBeforeAnyStarts) {
+    engine.sceneList().Add("Level", [&](Scene&) {
+        GameObject* a = Make("A");
+        Make("B", &a->transform());
+        Make("C");
+    });
+    ASSERT_TRUE(engine.LoadSceneNow(0));
+    EXPECT_EQ(journal.size(), 6u) << "nothing starts during the load";
+    driver.Step();
+    int lastEnable = std::max({IndexOf(journal, "A.OnEnable"), IndexOf(journal, "B.OnEnable"),
+                               IndexOf(journal, "C.OnEnable")});
+    int firstStart = std::min({IndexOf(journal, "A.Start"), IndexOf(journal, "B.Start"), IndexOf(journal, "C.Start")});
+    ASSERT_GE(firstStart, 0);
+    EXPECT_LT(lastEnable, firstStart);
+    EXPECT_LT(IndexOf(journal, "A.Awake"), IndexOf(journal, "A.OnEnable"));
+    EXPECT_LT(IndexOf(journal, "C.Start"), IndexOf(journal, "A.Update")) << "every Start precedes the first Update";
+}
+
+TEST_F(LifecycleTest, SetActiveCascadesToChildrenAndAwakeRunsOnce) {
+    GameObject* parent = Make("P");
+    GameObject* child = Make("K", &parent->transform());
+    driver.Step();
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.OnDisable", "K.OnDisable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    journal.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.OnEnable", "K.OnEnable"}));
+    driver.Step();
+    EXPECT_EQ(IndexOf(journal, "P.Start"), -1) << "Start runs once";
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+    GameObject* go = engine.CreateGameObject("Late");
+    go->SetActive(false);
+    go->AddComponent<Recorder>(&journal);
+    driver.Step(3);
+    EXPECT_TRUE(journal.empty());
+    go->SetActive(true);
+    driver.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Late.Awake", "Late.OnEnable", "Late.Start", "Late.Update"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourAwakensButNeitherEnablesNorUpdates) {
+    GameObject* go = nullptr;
+    {
+        Engine::ActivationHold hold(engine);
+        go = engine.CreateGameObject("Off");
+        go->AddComponent<Recorder>(&journal)->SetEnabled(false);
+    }
+    driver.Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Off.Awake"}));
+    go->GetComponent<Recorder>()->SetEnabled(true);
+    driver.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Off.Awake", "Off.OnEnable", "Off.Start", "Off.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesEmpty) {
+    GameObject* parent = Make("P");
+    GameObject* child = Make("K", &parent->transform());
+    Handle<GameObject> parentHandle(parent);
+    Handle<Recorder> childRecorder(child->GetComponent<Recorder>());
+    driver.Step();
+    journal.clear();
+    engine.Destroy(parent);
+    EXPECT_TRUE(parentHandle) << "still there until the frame ends";
+    driver.Step();
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(childRecorder);
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.Update", "K.Update", "P.OnDisable", "K.OnDisable", "P.OnDestroy",
+                                                 "K.OnDestroy"}));
+    EXPECT_EQ(engine.activeScene().rootCount(), 0);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsGameTime) {
+    Handle<GameObject> go(Make("Timed"));
+    engine.Destroy(go.get(), 0.5f);
+    driver.RunSeconds(0.45);
+    EXPECT_TRUE(go);
+    engine.time().SetTimeScale(0.0f);
+    driver.RunSeconds(2.0);
+    EXPECT_TRUE(go) << "a paused game does not run delayed destroys";
+    engine.time().SetTimeScale(1.0f);
+    driver.RunSeconds(0.1);
+    EXPECT_FALSE(go);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    GameObject* go = Make("Host");
+    driver.Step();
+    engine.Destroy(go->GetComponent<Recorder>());
+    driver.Step();
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_GE(IndexOf(journal, "Host.OnDestroy"), 0);
+}
+
+TEST_F(LifecycleTest, ObjectsKeptAcrossSceneLoads) {
+    engine.sceneList().Add("One", [&](Scene&) {
+        engine.DontDestroyOnLoad(*Make("Keeper"));
+        Make("Local");
+    });
+    engine.sceneList().Add("Two", [](Scene&) {});
+    engine.LoadSceneNow(0);
+    driver.Step();
+    engine.LoadScene(1);
+    driver.Step();
+    EXPECT_EQ(engine.activeScene().name(), "Two");
+    EXPECT_GE(IndexOf(journal, "Local.OnDestroy"), 0);
+    EXPECT_EQ(IndexOf(journal, "Keeper.OnDestroy"), -1);
+    EXPECT_NE(engine.persistentScene().Find("Keeper"), nullptr);
+}
+
+class Thrower : public Behaviour {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("boom");
+    }
+};
+
+TEST_F(LifecycleTest, ThrowingUpdateIsLoggedWithTheObjectAndTheLoopGoesOn) {
+    LogCapture log;
+    auto* thrower = engine.CreateGameObject("Faulty")->AddComponent<Thrower>();
+    Make("Healthy");
+    driver.Step(3);
+    EXPECT_EQ(thrower->updates, 3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Healthy.Update"), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Update on 'Faulty' failed: boom"));
+}
+
+TEST_F(LifecycleTest, ThrowingSceneBuilderKeepsWhatWasBuilt) {
+    LogCapture log;
+    engine.sceneList().Add("Broken", [&](Scene&) {
+        Make("Before");
+        throw std::runtime_error("missing asset");
+    });
+    EXPECT_TRUE(engine.LoadSceneNow(0));
+    driver.Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Broken' failed to build: missing asset"));
+    EXPECT_GE(IndexOf(journal, "Before.Update"), 0);
+}
+
+TEST_F(LifecycleTest, FindComponentsInParentsAndChildren) {
+    GameObject* root = Make("Root");
+    GameObject* mid = engine.CreateGameObject("Mid", &root->transform());
+    GameObject* leaf = Make("Leaf", &mid->transform());
+    mid->SetActive(false);
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(true), leaf->GetComponent<Recorder>());
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), root->GetComponent<Recorder>())
+        << "components of inactive objects are skipped unless asked for";
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
+    EXPECT_EQ(engine.activeScene().Find("Root/Mid/Leaf"), leaf);
+}
+
+}  // namespace
+}  // namespace engine
