@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "game/core/ISignal.h"
+
+namespace hotel {
+
+// A typed signal: handlers subscribe for ever (On) or for one dispatch (Once) and run synchronously in
+// subscription order. There is no unsubscription.
+template <class Handler>
+class ABaseSignal : public ISignal {
+public:
+    class Callback {
+    public:
+        Callback(Handler handler, std::int32_t repeatCount)
+            : HandlerFn(std::move(handler)), _repeatCount(repeatCount) {}
+        Handler HandlerFn;
+        std::int32_t Priority = 1;
+        void Handle() {
+            if (_repeatCount > 0) --_repeatCount;
+        }
+        bool IsAvailable() const { return _repeatCount != 0; }
+
+    private:
+        std::int32_t _repeatCount;
+    };
+
+    void On(Handler handler) { _callbacks.emplace_back(std::move(handler), -1); }
+    void Once(Handler handler) { _callbacks.emplace_back(std::move(handler), 1); }
+    int SubscriptionCount() const { return static_cast<int>(_callbacks.size()); }
+
+protected:
+    // Walks the subscriptions present when the dispatch began; handlers added meanwhile wait for the
+    // next dispatch. A Once subscription spent by an outer dispatch is skipped by a nested one. Spent
+    // subscriptions are dropped afterwards. A throwing handler stops the walk and skips the pruning, as
+    // the exception leaves the dispatch.
+    template <class... Args>
+    void DispatchToAll(Args&&... args) {
+        const size_t count = _callbacks.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (!_callbacks[i].IsAvailable()) continue;
+            _callbacks[i].Handle();
+            Handler handler = _callbacks[i].HandlerFn;
+            handler(args...);
+        }
+        std::erase_if(_callbacks, [](const Callback& c) { return !c.IsAvailable(); });
+    }
+
+private:
+    std::vector<Callback> _callbacks;
+};
+
+// A signal without argument.
+class ASignal : public ABaseSignal<std::function<void()>> {
+public:
+    void Dispatch() { DispatchToAll(); }
+};
+
+// A signal with one argument.
+template <class T>
+class ASignalOf : public ABaseSignal<std::function<void(T)>> {
+public:
+    void Dispatch(T value) { this->DispatchToAll(value); }
+};
+
+}  // namespace hotel

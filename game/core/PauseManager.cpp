@@ -1,0 +1,20 @@
+#include "game/core/PauseManager.h"
+
+#include <algorithm>
+
+#include "engine/scene/Engine.h"
+
+namespace hotel {
+
+void PauseManager::Pause(const void* objectId) {
+    _blockers.push_back(objectId);
+    engine().time().SetTimeScale(0.0f);
+}
+
+void PauseManager::Resume(const void* objectId) {
+    auto it = std::find(_blockers.begin(), _blockers.end(), objectId);
+    if (it != _blockers.end()) _blockers.erase(it);
+    engine().time().SetTimeScale(_blockers.empty() ? 1.0f : 0.0f);
+}
+
+}  // namespace hotel
