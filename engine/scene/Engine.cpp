@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/core/Renderer.h"
+#include "engine/save/MemorySaveBackend.h"
+#include "engine/save/SaveStore.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +19,9 @@
 namespace engine {
 
 Engine::Engine(EngineConfig config)
-    : config_(config), random_(config.seed), routines_(time_), templates_(*this) {
+    : config_(std::move(config)), random_(config_.seed), routines_(time_), templates_(*this) {
+    auto backend = config_.saveBackend ? config_.saveBackend : std::make_shared<MemorySaveBackend>();
+    saves_ = std::make_unique<SaveStore>(backend, config_.saveName);
     activeScene_ = std::make_unique<Scene>(*this, "Untitled", -1);
     activeScene_->isLoaded_ = true;
     persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
@@ -54,6 +58,13 @@ void Engine::Frame(double realSeconds) {
     ProcessSceneLoads();
     CompactBehaviours();
     if (renderer_) renderer_->Render(*this);
+}
+
+std::string Engine::AssetPath(std::string_view relative) const {
+    if (config_.assetsRoot.empty()) return std::string(relative);
+    std::string path = config_.assetsRoot;
+    if (path.back() != '/') path += '/';
+    return path + std::string(relative);
 }
 
 // ---------------------------------------------------------------- objects

@@ -27,6 +27,8 @@ class GameObject;
 class Input;
 class PhysicsWorld;
 class Renderer;
+class SaveBackend;
+class SaveStore;
 class TweenManager;
 class UISystem;
 
@@ -34,6 +36,11 @@ struct EngineConfig {
     std::uint32_t seed = 1;
     // Frames an asynchronous scene load takes to reach its 0.9 hold point.
     int asyncLoadFrames = 10;
+    // Where designer data (JSON) is read from.
+    std::string assetsRoot = "assets";
+    // Where the default save store keeps its file; null keeps it in memory (tests, throwaway runs).
+    std::shared_ptr<SaveBackend> saveBackend;
+    std::string saveName = "SaveFile.json";
 };
 
 // Called once the objects of a freshly built scene or template instance exist and before any of them
@@ -55,6 +62,11 @@ public:
     const Time& time() const { return time_; }
     Random& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
+    // The default save file of the game; it outlives scene loads.
+    SaveStore& saves() { return *saves_; }
+    const std::string& assetsRoot() const { return config_.assetsRoot; }
+    // The path of an asset under the assets root, e.g. AssetPath("Upgrades/Upgrades.json").
+    std::string AssetPath(std::string_view relative) const;
     SceneList& sceneList() { return sceneList_; }
     TemplateLibrary& templates() { return templates_; }
     Input& input() { return *input_; }
@@ -154,6 +166,7 @@ private:
     Time time_;
     Random random_;
     RoutineScheduler routines_;
+    std::unique_ptr<SaveStore> saves_;
     SceneList sceneList_;
     TemplateLibrary templates_;
     std::unique_ptr<Scene> activeScene_;
