@@ -49,6 +49,11 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
 
 void NextFrame::await_suspend(Routine::Handle h) const { h.promise().record->WaitFor(RoutineWait::NextFrame, h); }
 
+bool ScaledDeltaTime::await_suspend(Routine::Handle h) {
+    value = h.promise().record->scheduler->time().deltaTime();
+    return false;
+}
+
 void WaitUntil::await_suspend(Routine::Handle h) {
     RoutineRecord* record = h.promise().record;
     record->predicate = std::move(predicate);

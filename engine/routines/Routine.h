@@ -114,6 +114,14 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// Reads the frame's game-time delta without waiting: `float dt = co_await ScaledDeltaTime{};`.
+struct ScaledDeltaTime {
+    float value = 0.0f;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h);
+    float await_resume() const noexcept { return value; }
+};
+
 // Resumes in the first later frame in which the predicate holds.
 struct WaitUntil {
     std::function<bool()> predicate;
