@@ -6,6 +6,7 @@
 #include "engine/events/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/core/PlatformHaptics.h"
 #include "engine/platform/core/Renderer.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
@@ -31,7 +32,11 @@ Engine::Engine(EngineConfig config)
     physics_ = std::make_unique<PhysicsWorld>(*this);
     tweens_ = std::make_unique<TweenManager>(*this);
     ui_ = std::make_unique<UISystem>(*this);
+    ownHaptics_ = std::make_unique<DesktopHaptics>();
+    haptics_ = ownHaptics_.get();
 }
+
+void Engine::SetHaptics(PlatformHaptics* haptics) { haptics_ = haptics ? haptics : ownHaptics_.get(); }
 
 Engine::~Engine() {
     // Objects go first, while the services they unregister from still exist.

@@ -27,6 +27,7 @@ class GameObject;
 class Input;
 class PhysicsWorld;
 class Renderer;
+class PlatformHaptics;
 class SaveBackend;
 class SaveStore;
 class TweenManager;
@@ -73,6 +74,9 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     TweenManager& tweens() { return *tweens_; }
     UISystem& ui() { return *ui_; }
+    // The device's haptics; a counting stand-in until a platform back end sets its own.
+    PlatformHaptics& haptics() { return *haptics_; }
+    void SetHaptics(PlatformHaptics* haptics);
     // The renderer draws at the end of each frame; none is set when running headless.
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* renderer() const { return renderer_; }
@@ -177,6 +181,8 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<UISystem> ui_;
     Renderer* renderer_ = nullptr;
+    std::unique_ptr<PlatformHaptics> ownHaptics_;
+    PlatformHaptics* haptics_ = nullptr;
     ActivationHook activationHook_;
 
     int holdDepth_ = 0;
