@@ -6,6 +6,7 @@
 #include "engine/events/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/core/Analytics.h"
 #include "engine/platform/core/PlatformHaptics.h"
 #include "engine/platform/core/Renderer.h"
 #include "engine/save/MemorySaveBackend.h"
@@ -34,6 +35,11 @@ Engine::Engine(EngineConfig config)
     ui_ = std::make_unique<UISystem>(*this);
     ownHaptics_ = std::make_unique<DesktopHaptics>();
     haptics_ = ownHaptics_.get();
+    analytics_ = std::make_shared<LocalAnalytics>();
+}
+
+void Engine::SetAnalytics(std::shared_ptr<Analytics> analytics) {
+    analytics_ = analytics ? std::move(analytics) : std::make_shared<LocalAnalytics>();
 }
 
 void Engine::SetHaptics(PlatformHaptics* haptics) { haptics_ = haptics ? haptics : ownHaptics_.get(); }

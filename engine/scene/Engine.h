@@ -27,6 +27,7 @@ class GameObject;
 class Input;
 class PhysicsWorld;
 class Renderer;
+class Analytics;
 class PlatformHaptics;
 class SaveBackend;
 class SaveStore;
@@ -77,6 +78,9 @@ public:
     // The device's haptics; a counting stand-in until a platform back end sets its own.
     PlatformHaptics& haptics() { return *haptics_; }
     void SetHaptics(PlatformHaptics* haptics);
+    // The analytics service; a local one that keeps only a count unless the app sets its own.
+    Analytics& analytics() { return *analytics_; }
+    void SetAnalytics(std::shared_ptr<Analytics> analytics);
     // The renderer draws at the end of each frame; none is set when running headless.
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* renderer() const { return renderer_; }
@@ -183,6 +187,7 @@ private:
     Renderer* renderer_ = nullptr;
     std::unique_ptr<PlatformHaptics> ownHaptics_;
     PlatformHaptics* haptics_ = nullptr;
+    std::shared_ptr<Analytics> analytics_;
     ActivationHook activationHook_;
 
     int holdDepth_ = 0;
