@@ -259,7 +259,7 @@ void Engine::SwitchToScene(int buildIndex) {
 
 void Engine::UnloadScene(Scene& scene) {
     std::vector<GameObject*> roots = scene.roots_;
-    for (GameObject* root : roots) DestroyGameObjectNow(*root);
+    DestroyTreesNow(roots);
     scene.isLoaded_ = false;
 }
 
@@ -432,19 +432,17 @@ void Engine::ProcessDestroys() {
     }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
     std::vector<Handle<Object>> batch;
+    std::vector<GameObject*> trees;
     while (!destroyQueue_.empty()) {
         batch.swap(destroyQueue_);
-        for (auto& handle : batch)
-            if (Object* object = handle.get()) DestroyNow(*object);
+        for (auto& handle : batch) {
+            if (auto* go = dynamic_cast<GameObject*>(handle.get())) trees.push_back(go);
+            else if (auto* component = dynamic_cast<Component*>(handle.get())) DestroyComponentNow(*component);
+        }
+        DestroyTreesNow(trees);
+        trees.clear();
         batch.clear();
     }
-}
-
-void Engine::DestroyNow(Object& object) {
-    if (auto* go = dynamic_cast<GameObject*>(&object))
-        DestroyGameObjectNow(*go);
-    else if (auto* component = dynamic_cast<Component*>(&object))
-        DestroyComponentNow(*component);
 }
 
 void Engine::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
@@ -452,12 +450,21 @@ void Engine::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     for (Transform* child : object.transform_->children_) CollectSubtree(child->gameObject(), out);
 }
 
-void Engine::DestroyGameObjectNow(GameObject& object) {
-    if (object.beingDestroyed_) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* g : subtree) g->beingDestroyed_ = true;
-    for (GameObject* g : subtree) {
+void Engine::DestroyGameObjectNow(GameObject& object) { DestroyTreesNow({&object}); }
+
+void Engine::DestroyTreesNow(const std::vector<GameObject*>& roots) {
+    // Every tree is disabled, then every tree hears OnDestroy, and only then is anything freed, so that
+    // objects going away together can still reach each other in their last callbacks.
+    std::vector<GameObject*> all;
+    std::vector<GameObject*> ownRoots;
+    for (GameObject* root : roots) {
+        if (!root || root->beingDestroyed_) continue;
+        ownRoots.push_back(root);
+        size_t first = all.size();
+        CollectSubtree(*root, all);
+        for (size_t i = first; i < all.size(); ++i) all[i]->beingDestroyed_ = true;
+    }
+    for (GameObject* g : all) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
             if (!c.lifecycleEnabled_) continue;
@@ -467,7 +474,7 @@ void Engine::DestroyGameObjectNow(GameObject& object) {
         }
         g->activeInHierarchy_ = false;
     }
-    for (GameObject* g : subtree) {
+    for (GameObject* g : all) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
             if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
@@ -476,14 +483,19 @@ void Engine::DestroyGameObjectNow(GameObject& object) {
             if (c.awoken_) Call(c, "OnDestroy", [&c] { c.OnDestroy(); });
         }
     }
-    Transform& transform = *object.transform_;
-    if (transform.parent_) {
-        std::erase(transform.parent_->children_, &transform);
-        transform.parent_ = nullptr;
-    } else {
-        std::erase(object.scene_->roots_, &object);
+    std::vector<Scene*> scenes;
+    for (GameObject* root : ownRoots) {
+        Transform& transform = *root->transform_;
+        if (transform.parent_) {
+            std::erase(transform.parent_->children_, &transform);
+            transform.parent_ = nullptr;
+        } else {
+            std::erase(root->scene_->roots_, root);
+        }
+        if (std::find(scenes.begin(), scenes.end(), root->scene_) == scenes.end()) scenes.push_back(root->scene_);
     }
-    std::erase_if(object.scene_->objects_, [](const std::unique_ptr<GameObject>& g) { return g->beingDestroyed_; });
+    for (Scene* scene : scenes)
+        std::erase_if(scene->objects_, [](const std::unique_ptr<GameObject>& g) { return g->beingDestroyed_; });
 }
 
 void Engine::DestroyComponentNow(Component& component) {

@@ -160,8 +160,8 @@ private:
     void ProcessSceneLoads();
 
     // destruction and scenes
-    void DestroyNow(Object& object);
     void DestroyGameObjectNow(GameObject& object);
+    void DestroyTreesNow(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void MoveSubtree(GameObject& object, Scene& to);
