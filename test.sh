@@ -12,7 +12,12 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
 cmake --build build/test -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1
-ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 300
+# The window and renderer tests need a display; a virtual one serves when there is none.
+if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 300
+else
+    ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 300
+fi
 
 if [ "${HOTEL_SKIP_WASM:-0}" != "1" ]; then
     hotel_ensure_packages "${hotel_packages_web[@]}"
