@@ -75,7 +75,9 @@ void SyncDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-std::string FileSaveBackend::TemporaryPathFor(const std::string& name) { return name + ".tmp"; }
+std::string FileSaveBackend::TemporaryPathFor(const std::string& name) {
+    return name + ".tmp";
+}
 
 SaveReadResult FileSaveBackend::Read(const std::string& name) {
     SaveReadResult result;

@@ -47,7 +47,9 @@ bool MemorySaveBackend::Rename(const std::string& from, const std::string& to, s
     return true;
 }
 
-bool MemorySaveBackend::Exists(const std::string& name) { return blobs_.count(name) != 0; }
+bool MemorySaveBackend::Exists(const std::string& name) {
+    return blobs_.count(name) != 0;
+}
 
 std::optional<std::string> MemorySaveBackend::Blob(const std::string& name) const {
     auto it = blobs_.find(name);

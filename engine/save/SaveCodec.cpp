@@ -24,7 +24,8 @@ bool DecodeReal(const nlohmann::json& in, double& out, std::string& error) {
             return true;
         }
         if (word == "Infinity" || word == "-Infinity") {
-            out = word[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+            out = word[0] == '-' ? -std::numeric_limits<double>::infinity()
+                                 : std::numeric_limits<double>::infinity();
             return true;
         }
     }

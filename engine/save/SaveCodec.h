@@ -49,18 +49,20 @@ constexpr bool IsPrimitive = std::is_same_v<T, bool> || std::is_same_v<T, int> |
                              std::is_same_v<T, double> || std::is_same_v<T, std::string>;
 
 template <class T>
-constexpr bool IsRecord = !IsPrimitive<T> && !std::is_arithmetic_v<T> && !IsList<T>::value &&
-                          !IsStringMap<T>::value && std::is_copy_constructible_v<T> &&
-                          (CodecRecord<T> || JsonRecord<T>);
+constexpr bool IsRecord =
+    !IsPrimitive<T> && !std::is_arithmetic_v<T> && !IsList<T>::value && !IsStringMap<T>::value &&
+    std::is_copy_constructible_v<T> && (CodecRecord<T> || JsonRecord<T>);
 
 template <class T>
 constexpr bool IsStorable() {
     if constexpr (IsPrimitive<T> || IsRecord<T>) {
         return true;
     } else if constexpr (IsList<T>::value) {
-        return std::is_default_constructible_v<typename T::value_type> && IsStorable<typename T::value_type>();
+        return std::is_default_constructible_v<typename T::value_type> &&
+               IsStorable<typename T::value_type>();
     } else if constexpr (IsStringMap<T>::value) {
-        return std::is_default_constructible_v<typename T::mapped_type> && IsStorable<typename T::mapped_type>();
+        return std::is_default_constructible_v<typename T::mapped_type> &&
+               IsStorable<typename T::mapped_type>();
     } else {
         return false;
     }
@@ -82,14 +84,22 @@ std::string RecordTag(SaveTypeAliasHook* hook) {
 
 template <class T>
 std::string TagOf(SaveTypeAliasHook* hook) {
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_same_v<T, int>) return "int";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, double>) return "double";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (IsList<T>::value) return "list<" + TagOf<typename T::value_type>(hook) + ">";
-    else if constexpr (IsStringMap<T>::value) return "map<string," + TagOf<typename T::mapped_type>(hook) + ">";
-    else return RecordTag<T>(hook);
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, int>)
+        return "int";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, double>)
+        return "double";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (IsList<T>::value)
+        return "list<" + TagOf<typename T::value_type>(hook) + ">";
+    else if constexpr (IsStringMap<T>::value)
+        return "map<string," + TagOf<typename T::mapped_type>(hook) + ">";
+    else
+        return RecordTag<T>(hook);
 }
 
 // Whether a stored tag names T, allowing for the aliases of records at any depth.

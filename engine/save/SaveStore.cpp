@@ -80,7 +80,8 @@ bool SaveStore::CreateBackup() {
     EnsureLoaded();
     std::string error;
     if (backend_->Write(backupName(), Serialize(document_), options_.syncOnWrite, error)) return true;
-    Log::Error("Backup '" + backupName() + "' of save file '" + name_ + "' could not be written (" + error + ").");
+    Log::Error("Backup '" + backupName() + "' of save file '" + name_ + "' could not be written (" + error +
+               ").");
     return false;
 }
 
@@ -99,7 +100,9 @@ bool SaveStore::RestoreBackup() {
     return Persist();
 }
 
-bool SaveStore::HasBackup() { return backend_->Exists(backupName()); }
+bool SaveStore::HasBackup() {
+    return backend_->Exists(backupName());
+}
 
 bool SaveStore::Put(const std::string& key, std::string tag, nlohmann::json value) {
     auto& entry = entries()[key];
@@ -175,8 +178,8 @@ void SaveStore::SetAside(const std::string& problem) {
         Log::Error("Save file '" + name_ + "' cannot be used (" + problem + "); it was moved to '" +
                    setAsideName() + "'.");
     } else {
-        Log::Error("Save file '" + name_ + "' cannot be used (" + problem + ") and could not be moved aside (" +
-                   error + ").");
+        Log::Error("Save file '" + name_ + "' cannot be used (" + problem +
+                   ") and could not be moved aside (" + error + ").");
     }
     nlohmann::json backup;
     std::string backupProblem;
@@ -195,7 +198,8 @@ void SaveStore::SetAside(const std::string& problem) {
 bool SaveStore::Persist() {
     std::string error;
     if (backend_->Write(name_, Serialize(document_), options_.syncOnWrite, error)) return true;
-    Log::Error("Save file '" + name_ + "' could not be written (" + error + "); the change is kept in memory.");
+    Log::Error("Save file '" + name_ + "' could not be written (" + error +
+               "); the change is kept in memory.");
     return false;
 }
 

@@ -18,7 +18,8 @@ public:
     virtual std::optional<std::string> TagFor(const SaveRecordType& type) = 0;
     // The record type a stored tag stands for, if the hook knows it. `expected` is the type being loaded,
     // so that a hook may recognise a tag made from that type's alias without a registry of all types.
-    virtual std::optional<std::type_index> TypeFor(const std::string& tag, const SaveRecordType& expected) = 0;
+    virtual std::optional<std::type_index> TypeFor(const std::string& tag,
+                                                   const SaveRecordType& expected) = 0;
 };
 
 }  // namespace engine

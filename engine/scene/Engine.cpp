@@ -5,6 +5,7 @@
 
 #include "engine/events/Log.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/core/Analytics.h"
 #include "engine/platform/core/PlatformHaptics.h"
@@ -31,6 +32,7 @@ Engine::Engine(EngineConfig config)
     prototypeScene_ = std::make_unique<Scene>(*this, "Prototypes", -1);
     input_ = std::make_unique<Input>();
     physics_ = std::make_unique<PhysicsWorld>(*this);
+    navigation_ = std::make_unique<NavigationWorld>();
     tweens_ = std::make_unique<TweenManager>(*this);
     ui_ = std::make_unique<UISystem>(*this);
     ownHaptics_ = std::make_unique<DesktopHaptics>();

@@ -25,6 +25,7 @@ class Behaviour;
 class Component;
 class GameObject;
 class Input;
+class NavigationWorld;
 class PhysicsWorld;
 class Renderer;
 class Analytics;
@@ -73,6 +74,7 @@ public:
     TemplateLibrary& templates() { return templates_; }
     Input& input() { return *input_; }
     PhysicsWorld& physics() { return *physics_; }
+    NavigationWorld& navigation() { return *navigation_; }
     TweenManager& tweens() { return *tweens_; }
     UISystem& ui() { return *ui_; }
     // The device's haptics; a counting stand-in until a platform back end sets its own.
@@ -182,6 +184,7 @@ private:
     std::unique_ptr<Scene> prototypeScene_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavigationWorld> navigation_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<UISystem> ui_;
     Renderer* renderer_ = nullptr;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "SaveTestFolder.h"
 #include "engine/events/Log.h"
 #include "engine/save/FileSaveBackend.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
-#include "SaveTestFolder.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "SaveTestFolder.h"
 #include "engine/events/Log.h"
 #include "engine/save/MemorySaveBackend.h"
-#include "SaveTestFolder.h"
 
 namespace saves_test {
 
@@ -48,7 +48,9 @@ private:
 
 template <>
 struct engine::SaveRecordCodec<saves_test::SealedRecord> {
-    static void Write(const saves_test::SealedRecord& record, nlohmann::json& out) { out["label"] = record.label_; }
+    static void Write(const saves_test::SealedRecord& record, nlohmann::json& out) {
+        out["label"] = record.label_;
+    }
     static void Read(const nlohmann::json& in, saves_test::SealedRecord& record) {
         record.label_ = in.at("label").get<std::string>();
     }
@@ -71,7 +73,8 @@ public:
         if (type.alias.empty()) return std::nullopt;
         return "[T]" + type.alias;
     }
-    std::optional<std::type_index> TypeFor(const std::string& tag, const engine::SaveRecordType& expected) override {
+    std::optional<std::type_index> TypeFor(const std::string& tag,
+                                           const engine::SaveRecordType& expected) override {
         if (tag == "OldAliasedRecord") return std::type_index(typeid(AliasedRecord));
         if (!expected.alias.empty() && tag == "[T]" + expected.alias) return expected.type;
         return std::nullopt;
@@ -173,13 +176,18 @@ TEST(SaveStore, AValueOfTheWrongTypeGivesTheDefaultAndIsLoggedOnce) {
     const std::vector<WrongTypeCase> cases = {
         {"int read as string", [](SaveStore& s) { s.Save("k", 3); },
          [](SaveStore& s) { return s.Load("k", std::string("d")) == "d"; }},
-        {"int read as float", [](SaveStore& s) { s.Save("k", 3); }, [](SaveStore& s) { return s.Load("k", 0.5f) == 0.5f; }},
-        {"bool read as int", [](SaveStore& s) { s.Save("k", true); }, [](SaveStore& s) { return s.Load("k", 7) == 7; }},
+        {"int read as float", [](SaveStore& s) { s.Save("k", 3); },
+         [](SaveStore& s) { return s.Load("k", 0.5f) == 0.5f; }},
+        {"bool read as int", [](SaveStore& s) { s.Save("k", true); },
+         [](SaveStore& s) { return s.Load("k", 7) == 7; }},
         {"list read as map", [](SaveStore& s) { s.Save("k", std::vector<int>{1}); },
          [](SaveStore& s) { return s.Load("k", std::map<std::string, int>{}).empty(); }},
         {"list of int read as list of float", [](SaveStore& s) { s.Save("k", std::vector<int>{1}); },
          [](SaveStore& s) { return s.Load("k", std::vector<float>{}).empty(); }},
-        {"record read as another record", [](SaveStore& s) { s.Save("k", PlaceRecord{true, 1}); },
+        {"record read as another record",
+         [](SaveStore& s) {
+             s.Save("k", PlaceRecord{true, 1});
+         },
          [](SaveStore& s) { return s.Load("k", AliasedRecord{4}) == AliasedRecord{4}; }},
         {"float read as record", [](SaveStore& s) { s.Save("k", 1.5f); },
          [](SaveStore& s) { return s.Load("k", PlaceRecord{}) == PlaceRecord{}; }},
@@ -221,7 +229,8 @@ TEST(SaveStore, AHandEditedValueThatDoesNotMatchItsTagGivesTheDefault) {
 
 TEST(SaveStore, ARecordThatCannotBeReadBackGivesTheDefault) {
     auto backend = std::make_shared<MemorySaveBackend>();
-    backend->SetBlob("slot", R"({"version":1,"entries":{"k":{"type":"saves_test::SealedRecord","value":{}}}})");
+    backend->SetBlob("slot",
+                     R"({"version":1,"entries":{"k":{"type":"saves_test::SealedRecord","value":{}}}})");
     SaveStore store(backend, "slot");
     LogCapture log;
     EXPECT_EQ(store.Load("k", SealedRecord("fallback")).label(), "fallback");
@@ -245,10 +254,12 @@ TEST(SaveStore, TheAliasHookChoosesRecordTagsAndResolvesOlderOnes) {
     SaveStore reopened(backend, "slot");
     reopened.SetTypeAliasHook(&hook);
     EXPECT_EQ(reopened.Load("upgrade", AliasedRecord{}), AliasedRecord{4});
-    EXPECT_EQ(reopened.Load("upgrades", std::vector<AliasedRecord>{}), (std::vector<AliasedRecord>{{2}, {3}}));
+    EXPECT_EQ(reopened.Load("upgrades", std::vector<AliasedRecord>{}),
+              (std::vector<AliasedRecord>{{2}, {3}}));
     EXPECT_EQ(reopened.Load("place", PlaceRecord{}), (PlaceRecord{true, 2}));
 
-    backend->SetBlob("old", R"({"version":1,"entries":{"u":{"type":"OldAliasedRecord","value":{"level":6}}}})");
+    backend->SetBlob("old",
+                     R"({"version":1,"entries":{"u":{"type":"OldAliasedRecord","value":{"level":6}}}})");
     SaveStore older(backend, "old");
     older.SetTypeAliasHook(&hook);
     EXPECT_EQ(older.Load("u", AliasedRecord{}), AliasedRecord{6});

@@ -1,0 +1,501 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/events/Log.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool InLayerMask(int layerMask, int layer) {
+    return (static_cast<unsigned>(layerMask) >> static_cast<unsigned>(layer)) & 1u;
+}
+
+// Entry and exit distances of a ray through a box; false when it misses within maxDistance.
+bool RayThroughBounds(Vector3 origin, Vector3 dir, float maxDistance, const Bounds& bounds) {
+    Vector3 lo = bounds.min(), hi = bounds.max();
+    float tMin = 0.0f, tMax = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dir[i]) < 1e-12f) {
+            if (origin[i] < lo[i] || origin[i] > hi[i]) return false;
+            continue;
+        }
+        float inv = 1.0f / dir[i];
+        float t1 = (lo[i] - origin[i]) * inv, t2 = (hi[i] - origin[i]) * inv;
+        if (t1 > t2) std::swap(t1, t2);
+        tMin = std::max(tMin, t1);
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return false;
+    }
+    return true;
+}
+
+float RayExitDistance(Vector3 origin, Vector3 dir, const Bounds& bounds) {
+    Vector3 lo = bounds.min(), hi = bounds.max();
+    float tMax = std::numeric_limits<float>::max();
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dir[i]) < 1e-12f) continue;
+        float inv = 1.0f / dir[i];
+        tMax = std::min(tMax, std::max((lo[i] - origin[i]) * inv, (hi[i] - origin[i]) * inv));
+    }
+    return tMax;
+}
+
+const char* CallbackName(int kind) {
+    static const char* names[] = {"OnTriggerEnter",   "OnTriggerStay",   "OnTriggerExit",
+                                  "OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+    return names[kind];
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine&) : solver_(*this) { layerMasks_.fill(0xFFFFFFFFu); }
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+// ---------------------------------------------------------------- settings
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+        Log::Error("PhysicsWorld.IgnoreLayerCollision: layers " + std::to_string(layerA) + " and " +
+                   std::to_string(layerB) + " must both be within 0..31");
+        return;
+    }
+    if (ignore) {
+        layerMasks_[static_cast<size_t>(layerA)] &= ~(1u << layerB);
+        layerMasks_[static_cast<size_t>(layerB)] &= ~(1u << layerA);
+    } else {
+        layerMasks_[static_cast<size_t>(layerA)] |= 1u << layerB;
+        layerMasks_[static_cast<size_t>(layerB)] |= 1u << layerA;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    return !LayersCollide(layerA, layerB);
+}
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+    return (layerMasks_[static_cast<size_t>(layerA)] >> layerB) & 1u;
+}
+
+void PhysicsWorld::SetFloorPlane(bool enabled, float height) {
+    floorEnabled_ = enabled;
+    floorHeight_ = std::isfinite(height) ? height : 0.0f;
+}
+
+void PhysicsWorld::SetBounciness(float value) { bounciness_ = std::clamp(value, 0.0f, 1.0f); }
+
+// A deep box rather than a plane, so that the floor goes through the same shape code as any collider.
+ColliderShape PhysicsWorld::FloorShape() const {
+    constexpr float kHalfDepth = 100.0f, kHalfWidth = 1e5f;
+    return ColliderShape::Box({0.0f, floorHeight_ - kHalfDepth, 0.0f}, Quaternion::identity(),
+                              {kHalfWidth, kHalfDepth, kHalfWidth});
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.proxy_ >= 0) return;
+    int slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<int>(proxies_.size());
+        proxies_.emplace_back();
+    }
+    ColliderProxy& proxy = proxies_[static_cast<size_t>(slot)];
+    proxy = ColliderProxy{};
+    proxy.collider = &collider;
+    proxy.serial = nextSerial_++;
+    if (nextSerial_ == 0) nextSerial_ = 1;
+    proxy.controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    proxy.layer = ValidLayer(collider.layer(), collider);
+    proxy.rawLayer = collider.layer();
+    collider.proxy_ = slot;
+    ++liveColliders_;
+    Link(slot);
+    SyncProxy(slot);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    const int slot = collider.proxy_;
+    if (slot < 0) return;
+    grid_.Remove(slot);
+    triggerPairs_.Drop(slot);
+    collisionPairs_.Drop(slot);
+    ColliderProxy& proxy = proxies_[static_cast<size_t>(slot)];
+    if (proxy.body) std::erase(proxy.body->colliders_, slot);
+    proxy = ColliderProxy{};
+    freeSlots_.push_back(slot);
+    collider.proxy_ = -1;
+    collider.body_ = nullptr;
+    --liveColliders_;
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body.slot_ >= 0) return;
+    body.slot_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&body);
+    body.lastPosition_ = body.position();
+    for (Collider* collider : body.gameObject().GetComponentsInChildren<Collider>(true))
+        if (collider->proxy_ >= 0) Link(collider->proxy_);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    const int slot = body.slot_;
+    if (slot < 0) return;
+    bodies_[static_cast<size_t>(slot)] = bodies_.back();
+    bodies_[static_cast<size_t>(slot)]->slot_ = slot;
+    bodies_.pop_back();
+    body.slot_ = -1;
+    std::vector<int> carried;
+    carried.swap(body.colliders_);
+    for (int proxySlot : carried) {
+        ColliderProxy& proxy = proxies_[static_cast<size_t>(proxySlot)];
+        proxy.body = nullptr;
+        proxy.collider->body_ = nullptr;
+        Link(proxySlot);
+    }
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider& collider) const {
+    for (Transform* t = &collider.transform(); t; t = t->parent()) {
+        for (const auto& component : t->gameObject().components()) {
+            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            if (body && body->slot_ >= 0) return body;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Link(int slot) {
+    ColliderProxy& proxy = proxies_[static_cast<size_t>(slot)];
+    Collider& collider = *proxy.collider;
+    proxy.linkedParent = collider.transform().parent();
+    Rigidbody* body = FindBody(collider);
+    if (body == proxy.body) return;
+    if (proxy.body) std::erase(proxy.body->colliders_, slot);
+    proxy.body = body;
+    collider.body_ = body;
+    if (body) body->colliders_.push_back(slot);
+}
+
+int PhysicsWorld::ValidLayer(int layer, const Collider& collider) const {
+    if (layer >= 0 && layer <= 31) return layer;
+    Log::Error("Collider on '" + collider.name() + "': layer " + std::to_string(layer) +
+               " is outside 0..31; it acts as layer 0");
+    return 0;
+}
+
+// ---------------------------------------------------------------- poses
+
+void PhysicsWorld::SyncProxy(int slot) {
+    ColliderProxy& proxy = proxies_[static_cast<size_t>(slot)];
+    Collider& collider = *proxy.collider;
+    if (collider.transform().parent() != proxy.linkedParent) Link(slot);
+    proxy.shape = collider.WorldShape();
+    proxy.bounds = proxy.shape.bounds();
+    const int layer = collider.layer();
+    if (layer != proxy.rawLayer) {
+        proxy.rawLayer = layer;
+        proxy.layer = ValidLayer(layer, collider);
+    }
+    proxy.trigger = collider.isTrigger();
+    proxy.active = !proxy.body || proxy.body->detectCollisions();
+    grid_.Update(slot, proxy.bounds);
+}
+
+void PhysicsWorld::SyncAll() {
+    for (size_t slot = 0; slot < proxies_.size(); ++slot)
+        if (proxies_[slot].collider) SyncProxy(static_cast<int>(slot));
+}
+
+void PhysicsWorld::SyncTransforms() { SyncAll(); }
+
+void PhysicsWorld::MaybeAutoSync() {
+    if (autoSyncTransforms_) SyncAll();
+}
+
+void PhysicsWorld::RefreshProxy(Collider& collider) {
+    if (collider.proxy_ >= 0) SyncProxy(collider.proxy_);
+}
+
+void PhysicsWorld::MoveKinematicBodies(float dt) {
+    for (Rigidbody* body : bodies_) {
+        Transform& transform = body->transform();
+        if (body->targetPosition_) transform.SetPosition(*body->targetPosition_);
+        if (body->targetRotation_) transform.SetRotation(*body->targetRotation_);
+        body->targetPosition_.reset();
+        body->targetRotation_.reset();
+        if (!body->isKinematic_) continue;
+        Vector3 now = transform.position();
+        body->velocity_ = (now - body->lastPosition_) / dt;
+        body->lastPosition_ = now;
+    }
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::Step(float dt) {
+    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    if (delivering_) {
+        Log::Error("PhysicsWorld.Step called from a physics callback; ignored");
+        return;
+    }
+    MoveKinematicBodies(dt);
+    SyncAll();
+    touching_.clear();
+    details_.clear();
+    solver_.Step(dt, touching_, details_);
+    events_.clear();
+    FindTriggerPairs();
+    QueueChanges(triggerPairs_, found_, true);
+    QueueChanges(collisionPairs_, touching_, false);
+    Deliver();
+}
+
+bool PhysicsWorld::CanPair(const ColliderProxy& a, const ColliderProxy& b) const {
+    if (!LayersCollide(a.layer, b.layer)) return false;
+    if (&a.collider->gameObject() == &b.collider->gameObject()) return false;
+    return !(a.body && a.body == b.body);
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+    found_.clear();
+    for (size_t slot = 0; slot < proxies_.size(); ++slot) {
+        const ColliderProxy& trigger = proxies_[slot];
+        if (!trigger.collider || !trigger.trigger || !trigger.active) continue;
+        candidates_.clear();
+        grid_.Query(trigger.bounds, candidates_);
+        for (int other : candidates_) {
+            if (other == static_cast<int>(slot)) continue;
+            const ColliderProxy& proxy = proxies_[static_cast<size_t>(other)];
+            if (!proxy.collider || !proxy.active) continue;
+            // Two triggers are found from both sides; keep the pair once.
+            if (proxy.trigger && other < static_cast<int>(slot)) continue;
+            if (!CanPair(trigger, proxy) || !trigger.bounds.Intersects(proxy.bounds)) continue;
+            if (!geometry::Overlap(trigger.shape, proxy.shape)) continue;
+            found_.push_back({ColliderPair::Key(trigger.serial, proxy.serial), static_cast<int>(slot), other, -1});
+        }
+    }
+}
+
+void PhysicsWorld::QueueChanges(PairTracker& tracker, std::vector<ColliderPair>& found, bool triggers) {
+    tracker.Update(found, [&](PairChange change, const ColliderPair& pair) {
+        const ColliderProxy& a = proxies_[static_cast<size_t>(pair.a)];
+        const ColliderProxy& b = proxies_[static_cast<size_t>(pair.b)];
+        Event event;
+        int base = triggers ? 0 : 3;
+        event.kind = static_cast<EventKind>(base + static_cast<int>(change));
+        event.a = Handle<Collider>(a.collider);
+        event.b = Handle<Collider>(b.collider);
+        event.serialA = a.serial;
+        event.serialB = b.serial;
+        event.detail = change == PairChange::Exit ? -1 : pair.detail;
+        events_.push_back(std::move(event));
+    });
+}
+
+// ---------------------------------------------------------------- callbacks
+
+bool PhysicsWorld::Live(const Collider* collider, std::uint32_t serial) const {
+    return collider && collider->proxy_ >= 0 && proxies_[static_cast<size_t>(collider->proxy_)].serial == serial;
+}
+
+bool PhysicsWorld::EventLive(const Event& event) const {
+    return Live(event.a.get(), event.serialA) && Live(event.b.get(), event.serialB);
+}
+
+void PhysicsWorld::Deliver() {
+    delivering_ = true;
+    for (size_t i = 0; i < events_.size(); ++i) {
+        const Event event = events_[i];
+        if (EventLive(event)) Send(event, true);
+        if (EventLive(event)) Send(event, false);
+    }
+    events_.clear();
+    delivering_ = false;
+}
+
+void PhysicsWorld::Send(const Event& event, bool fromA) {
+    Collider* self = fromA ? event.a.get() : event.b.get();
+    Collider* other = fromA ? event.b.get() : event.a.get();
+    Collision collision;
+    const bool isCollision = static_cast<int>(event.kind) >= static_cast<int>(EventKind::CollisionEnter);
+    if (isCollision) {
+        collision.collider = other;
+        collision.rigidbody = other->body_;
+        collision.thisCollider = self;
+        if (event.detail >= 0) {
+            const CollisionDetail& detail = details_[static_cast<size_t>(event.detail)];
+            const float sign = fromA ? 1.0f : -1.0f;
+            collision.relativeVelocity = detail.relativeVelocity * sign;
+            collision.impulse = detail.impulse * sign;
+            collision.contacts = detail.contacts;
+            for (ContactPoint& contact : collision.contacts) contact.normal = contact.normal * sign;
+        }
+    }
+    Handle<GameObject> own(&self->gameObject());
+    Handle<GameObject> carrier;
+    if (self->body_ && &self->body_->gameObject() != own.get()) carrier = Handle<GameObject>(&self->body_->gameObject());
+    CallOn(own, event, fromA, isCollision ? &collision : nullptr);
+    if (carrier && EventLive(event)) CallOn(carrier, event, fromA, isCollision ? &collision : nullptr);
+}
+
+// Each call may destroy, deactivate or add anything, so every pointer is fetched again before the next.
+void PhysicsWorld::CallOn(const Handle<GameObject>& target, const Event& event, bool fromA,
+                          const Collision* collision) {
+    for (size_t i = 0;; ++i) {
+        GameObject* object = target.get();
+        if (!object || !EventLive(event) || i >= object->components().size()) return;
+        auto* behaviour = dynamic_cast<Behaviour*>(object->components()[i].get());
+        if (!behaviour || !behaviour->enabledInLifecycle()) continue;
+        Collider& other = *(fromA ? event.b.get() : event.a.get());
+        try {
+            switch (event.kind) {
+                case EventKind::TriggerEnter: behaviour->OnTriggerEnter(other); break;
+                case EventKind::TriggerStay: behaviour->OnTriggerStay(other); break;
+                case EventKind::TriggerExit: behaviour->OnTriggerExit(other); break;
+                case EventKind::CollisionEnter: behaviour->OnCollisionEnter(*collision); break;
+                case EventKind::CollisionStay: behaviour->OnCollisionStay(*collision); break;
+                case EventKind::CollisionExit: behaviour->OnCollisionExit(*collision); break;
+            }
+        } catch (const std::exception& e) {
+            Log::Error(behaviour->TypeName() + "." + CallbackName(static_cast<int>(event.kind)) + " on '" +
+                       object->name() + "' failed: " + e.what());
+        } catch (...) {
+            Log::Error(behaviour->TypeName() + "." + CallbackName(static_cast<int>(event.kind)) + " on '" +
+                       object->name() + "' failed with an unknown error");
+        }
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::SeesTriggers(QueryTriggerInteraction triggers) const {
+    return triggers == QueryTriggerInteraction::Collide ||
+           (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+}
+
+bool PhysicsWorld::Accepts(const ColliderProxy& p, int layerMask, QueryTriggerInteraction triggers) const {
+    return p.collider && p.active && InLayerMask(layerMask, p.layer) && (!p.trigger || SeesTriggers(triggers));
+}
+
+int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, int layerMask,
+                                QueryTriggerInteraction triggers) {
+    if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) {
+        Log::Error("PhysicsWorld.OverlapSphere: the centre and radius must be finite and the radius not negative");
+        return 0;
+    }
+    if (results.empty()) return 0;
+    MaybeAutoSync();
+    const ColliderShape sphere = ColliderShape::Sphere(center, radius);
+    const Bounds bounds = sphere.bounds();
+    candidates_.clear();
+    grid_.Query(bounds, candidates_);
+    std::erase_if(candidates_, [&](int slot) {
+        const ColliderProxy& p = proxies_[static_cast<size_t>(slot)];
+        return !Accepts(p, layerMask, triggers) || !p.bounds.Intersects(bounds) ||
+               !geometry::Overlap(sphere, p.shape);
+    });
+    std::sort(candidates_.begin(), candidates_.end(), [&](int x, int y) {
+        return proxies_[static_cast<size_t>(x)].serial < proxies_[static_cast<size_t>(y)].serial;
+    });
+    const size_t count = std::min(candidates_.size(), results.size());
+    for (size_t i = 0; i < count; ++i) results[i] = proxies_[static_cast<size_t>(candidates_[i])].collider;
+    return static_cast<int>(count);
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers) {
+    return Cast(origin, 0.0f, direction, std::span<RaycastHit>(&hit, 1), maxDistance, layerMask, triggers, true) > 0;
+}
+
+int PhysicsWorld::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results,
+                                  float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return Cast(origin, 0.0f, direction, results, maxDistance, layerMask, triggers, false);
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                              int layerMask, QueryTriggerInteraction triggers) {
+    return Cast(origin, radius, direction, std::span<RaycastHit>(&hit, 1), maxDistance, layerMask, triggers, true) >
+           0;
+}
+
+int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
+                                     float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return Cast(origin, radius, direction, results, maxDistance, layerMask, triggers, false);
+}
+
+// Casts test every collider's bounds first: a cast is one line through the world, rarely worth a grid walk.
+int PhysicsWorld::Cast(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
+                       float maxDistance, int layerMask, QueryTriggerInteraction triggers, bool nearestOnly) {
+    if (!Finite(origin) || !Finite(direction) || !(radius >= 0.0f) || !std::isfinite(radius) ||
+        std::isnan(maxDistance)) {
+        Log::Error("PhysicsWorld cast: the origin, direction and radius must be finite");
+        return 0;
+    }
+    const float length = direction.magnitude();
+    if (results.empty() || length < 1e-8f || maxDistance < 0.0f) return 0;
+    const Vector3 dir = direction / length;
+    MaybeAutoSync();
+    castHits_.clear();
+    const ColliderShape probe = ColliderShape::Sphere(origin, radius);
+    for (const ColliderProxy& p : proxies_) {
+        if (!Accepts(p, layerMask, triggers)) continue;
+        Bounds reach = p.bounds;
+        reach.Expand(2.0f * radius);
+        if (!RayThroughBounds(origin, dir, maxDistance, reach)) continue;
+        ShapeHit shapeHit;
+        bool hitIt;
+        if (radius > 0.0f) {
+            float limit = std::min(maxDistance, RayExitDistance(origin, dir, reach));
+            hitIt = geometry::Sweep(probe, dir, limit, p.shape, shapeHit) && !shapeHit.startedInside;
+        } else {
+            hitIt = geometry::Raycast(p.shape, origin, dir, maxDistance, shapeHit);
+        }
+        if (hitIt) castHits_.push_back({shapeHit.point, shapeHit.normal, shapeHit.distance, p.collider});
+    }
+    std::stable_sort(castHits_.begin(), castHits_.end(),
+                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    const size_t count = std::min(castHits_.size(), nearestOnly ? size_t{1} : results.size());
+    std::copy_n(castHits_.begin(), count, results.begin());
+    return static_cast<int>(count);
+}
+
+// ---------------------------------------------------------------- character controllers
+
+void PhysicsWorld::GatherSolids(const CharacterController& controller, const Bounds& region,
+                                std::vector<ColliderShape>& out) {
+    out.clear();
+    const int layer = controller.proxy_ >= 0 ? proxies_[static_cast<size_t>(controller.proxy_)].layer : 0;
+    candidates_.clear();
+    grid_.Query(region, candidates_);
+    for (int slot : candidates_) {
+        const ColliderProxy& p = proxies_[static_cast<size_t>(slot)];
+        if (!p.collider || p.trigger || !p.active || p.collider == &controller) continue;
+        if (!LayersCollide(layer, p.layer) || !p.bounds.Intersects(region)) continue;
+        if (controller.body_ && p.body == controller.body_) continue;
+        // What the character carries or wears moves with it and never blocks it.
+        if (p.collider->transform().IsChildOf(controller.transform())) continue;
+        out.push_back(p.shape);
+    }
+    if (floorEnabled_) out.push_back(FloorShape());
+}
+
+}  // namespace engine
