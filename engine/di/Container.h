@@ -138,6 +138,7 @@ public:
     void Start();
     // Starts if needed, then calls Initialize on the initializables in the order they were made. Runs once.
     void Initialize();
+    // Initialize first if needed; nothing once disposed.
     void Tick();
     void LateTick();
     // Disposes the sub-contexts (newest first), then the disposables in reverse order. Runs once.

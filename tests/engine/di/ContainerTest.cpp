@@ -177,6 +177,10 @@ TEST(ContainerTest, SingleSharesOneObjectAndTransientMakesOnePerRequest) {
     container.Resolve<PluginA>();
     container.Resolve<PluginA>();
     EXPECT_EQ(factoryCalls, 1);
+
+    PluginB lent;
+    container.Bind<IPlugin>().FromMethod([&](Container&) { return &lent; });
+    EXPECT_EQ(&container.Resolve<IPlugin>(), &lent) << "a factory may lend an object it keeps";
 }
 
 TEST(ContainerTest, InterfaceBindingsAndResolveAllAcrossParents) {

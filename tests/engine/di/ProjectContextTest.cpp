@@ -35,7 +35,7 @@ protected:
 
 private:
     Journal* journal_;
-    Wallet* wallet_ = nullptr;
+    Handle<Wallet> wallet_;
 };
 
 // Takes only what the project context binds.
@@ -246,9 +246,11 @@ TEST_F(ProjectContextTest, RolesFollowTheFrameAndEndWithTheScene) {
     EXPECT_EQ(journal, (Journal{"C0.Tick", "C0.LateTick"})) << "the project context lives on";
 }
 
-TEST_F(ProjectContextTest, ProjectSingleIsSharedByEveryScene) {
-    project.AddInstaller(
-        [](Container& container) { container.Bind<IHaptics>().To<Haptics>().AsSingle().NonLazy(); });
+TEST_F(ProjectContextTest, ProjectObjectsAreSharedByEverySceneAndKept) {
+    project.AddInstaller([](Container& container) {
+        container.Bind<IHaptics>().To<Haptics>().AsSingle().NonLazy();
+        container.Bind<Porter>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
+    });
     for (const char* name : {"A", "B"})
         engine.sceneList().Add(name,
                                [this](Scene&) { engine.CreateGameObject("Buzzer")->AddComponent<Buzzer>(); });
@@ -262,6 +264,10 @@ TEST_F(ProjectContextTest, ProjectSingleIsSharedByEveryScene) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(Count(journal, "Haptics.Construct"), 1)
         << "made once, when the first scene started the project";
+    Porter& porter = project.container().Resolve<Porter>();
+    EXPECT_EQ(&porter.gameObject().scene(), &engine.persistentScene());
+    EXPECT_EQ(porter.name(), "Porter");
+    EXPECT_EQ(porter.journal(), &journal);
 }
 
 TEST_F(ProjectContextTest, SubContextTakesFromItsParentAndEndsWithItsRoot) {

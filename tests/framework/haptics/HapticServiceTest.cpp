@@ -48,3 +48,37 @@ TEST(HapticServiceTest, DesktopBackEndCountsAndEndsAtOnce) {
 }
 
 }  // namespace
+
+#include "engine/di/IInjectable.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Engine.h"
+#include "framework/haptics/HapticServiceProjectInstaller.h"
+
+namespace {
+
+class Buzzer : public engine::Behaviour, public engine::IInjectable {
+public:
+    OrvexCore::Game::API::IHapticService* haptics = nullptr;
+    void Inject(engine::Injector& injector) override { injector.Get(haptics); }
+};
+
+TEST(HapticServiceProjectInstallerTest, EveryScenesFieldGetsTheSameService) {
+    engine::Engine engine;
+    engine::ProjectContext project(engine);
+    project.AddInstaller<OrvexCoreModules::OrvexCore::Module::Haptic::HapticServiceProjectInstaller>();
+    project.Run();
+    std::vector<OrvexCore::Game::API::IHapticService*> seen;
+    for (const char* name : {"First", "Second"}) {
+        engine.sceneList().Add(name, [&engine](engine::Scene&) { engine.CreateGameObject("B")->AddComponent<Buzzer>(); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        engine.LoadSceneNow(i);
+        seen.push_back(engine.FindObjectOfType<Buzzer>()->haptics);
+    }
+    ASSERT_NE(seen[0], nullptr);
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+}  // namespace
