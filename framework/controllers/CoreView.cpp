@@ -1,0 +1,12 @@
+#include "framework/controllers/CoreView.h"
+
+#include "engine/di/Injector.h"
+
+namespace OrvexCore::Game::Views {
+
+void CoreView::InjectMembers(engine::Injector& injector) {
+    InjCoreBehaviour::InjectMembers(injector);
+    injector.Get(hub);
+}
+
+}  // namespace OrvexCore::Game::Views

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/saves/TheSaveProperty.h"
+
+namespace OrvexCore::Game::SaveProperties {
+
+// How many levels the player has completed: the level to play next.
+class LevelNumSaveProperty : public TheSaveProperty<int> {
+public:
+    explicit LevelNumSaveProperty(engine::SaveStore& store) : TheSaveProperty<int>(store, "Level", 0) {}
+};
+
+}  // namespace OrvexCore::Game::SaveProperties

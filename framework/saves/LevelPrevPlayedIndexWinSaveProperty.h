@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/saves/TheSaveProperty.h"
+
+namespace OrvexCore::Game::SaveProperties {
+
+// Whether the previous level was won.
+class LevelPrevPlayedIndexWinSaveProperty : public TheSaveProperty<bool> {
+public:
+    explicit LevelPrevPlayedIndexWinSaveProperty(engine::SaveStore& store)
+        : TheSaveProperty<bool>(store, "LevelPrevPlayedWin", true) {}
+};
+
+}  // namespace OrvexCore::Game::SaveProperties

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/saves/TheSaveProperty.h"
+
+namespace OrvexCore::Game::SaveProperties {
+
+// The player's music switch.
+class MusicEnabledSaveProperty : public TheSaveProperty<bool> {
+public:
+    explicit MusicEnabledSaveProperty(engine::SaveStore& store)
+        : TheSaveProperty<bool>(store, "Music", true) {}
+};
+
+}  // namespace OrvexCore::Game::SaveProperties

@@ -1,0 +1,13 @@
+#include "framework/saves/SavesBackupController.h"
+
+#include "engine/events/Log.h"
+
+namespace OrvexCore::Game::Controllers {
+
+void SavesBackupController::Construct() {
+    if (!_lastRunAppVersionController.isLastRunAppVersionLower()) return;
+    engine::Log::Info("Last run version is lower. Creating backup...");
+    _store.CreateBackup();
+}
+
+}  // namespace OrvexCore::Game::Controllers

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/signals/ASignal.h"
+
+// Signals of the application-wide hub.
+namespace OrvexCore::Game::Misc::OCSgnlPrj {
+
+struct BaseSignals {
+    class SceneLoad : public OrvexSignals::ASignal<> {};
+};
+
+}  // namespace OrvexCore::Game::Misc::OCSgnlPrj
