@@ -55,10 +55,15 @@ int main() {
     Expect(load->isDone() && engine.activeScene().name() == "Second", "async load activates when allowed");
     Expect(engine.FindObjectOfType<Blinker>() == nullptr, "previous scene is gone");
 
-    engine::Engine game(engine::EngineConfig{7});
-    hotel::HotelGame::RegisterScenes(game);
-    Expect(game.LoadSceneNow(0), "game start-up scene loads");
-    engine::HeadlessDriver(game).Step(120);
+    engine::EngineConfig config;
+    config.seed = 7;
+    config.assetsRoot = HOTEL_ASSETS_DIR;
+    engine::Engine game(config);
+    hotel::HotelGame hotelGame(game);
+    Expect(hotelGame.Start(), "game start-up scene loads");
+    engine::HeadlessDriver gameDriver(game);
+    Expect(gameDriver.RunUntil([&] { return game.activeScene().name() == "Hotel"; }, 600),
+           "start-up hands over to the hotel scene");
 
     std::printf(failures == 0 ? "core smoke ok\n" : "core smoke: %d failures\n", failures);
     return failures == 0 ? 0 : 1;

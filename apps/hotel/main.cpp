@@ -1,18 +1,37 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "RunnerOptions.h"
+#include "engine/platform/core/Analytics.h"
 #include "engine/platform/core/HeadlessDriver.h"
+#include "engine/platform/core/PlayerDataFolder.h"
+#include "engine/save/FileSaveBackend.h"
 #include "engine/scene/Engine.h"
 #include "game/hotel/HotelGame.h"
 
 namespace {
 
+// The engine of a run: the player's own saves and analytics log, or throwaway ones for headless runs.
+engine::EngineConfig MakeConfig(const hotel::RunnerOptions& options, bool keepProgress) {
+    engine::EngineConfig config;
+    config.seed = options.seed;
+    config.assetsRoot = HOTEL_SOURCE_DIR "/assets";
+    if (keepProgress) {
+        std::string folder = engine::PlayerDataFolder();
+        if (!folder.empty()) {
+            config.saveBackend = std::make_shared<engine::FileSaveBackend>();
+            config.saveName = folder + "/SaveFile.json";
+        }
+    }
+    return config;
+}
+
 int RunHeadless(const hotel::RunnerOptions& options) {
-    engine::Engine engine(engine::EngineConfig{options.seed});
-    hotel::HotelGame::RegisterScenes(engine);
-    if (!engine.LoadSceneNow(0)) return 1;
+    engine::Engine engine(MakeConfig(options, false));
+    hotel::HotelGame game(engine);
+    if (!game.Start()) return 1;
     engine::HeadlessDriver driver(engine);
     if (options.seconds)
         driver.RunSeconds(*options.seconds);

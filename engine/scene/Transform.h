@@ -17,7 +17,11 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion r) { localRotation_ = r.normalized(); }
+    void SetLocalRotation(Quaternion r) {
+        // Most callers hand over unit rotations; only drifted ones pay for a square root.
+        float n = r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w;
+        localRotation_ = (n > 0.9999f && n < 1.0001f) ? r : r.normalized();
+    }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }

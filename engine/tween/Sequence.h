@@ -7,8 +7,9 @@
 namespace engine {
 
 // A timeline of tweens and callbacks played as one tween. Items are added before the sequence starts;
-// a nested tween is then run by the sequence alone and cannot be controlled on its own. Sequences ease
-// linearly unless told otherwise.
+// a nested tween is then run by the sequence alone and cannot be controlled on its own. A tween starts
+// from where the items before it left its target. Sequences ease linearly unless told otherwise;
+// incremental loops replay them as restart loops do.
 class Sequence : public BasicTween<Sequence> {
 public:
     Sequence() = default;

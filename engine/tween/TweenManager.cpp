@@ -27,8 +27,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Entry entry = running_[i];
-        TweenRecord* r = pool_.Find(entry.index, entry.generation);
-        if (!r || r->parent != detail::kNoParent) continue;
+        TweenRecord* r = entry.record;
+        if (!r->inUse || r->generation != entry.generation || r->parent != detail::kNoParent) continue;
         const float dt = r->ignoreTimeScale ? unscaledDelta : scaledDelta;
         if (r->playing && dt > 0.0f) {
             player_.Step(entry.index, *r, dt);
@@ -302,7 +302,7 @@ std::uint32_t TweenManager::Create(TweenKind kind, float duration) {
     r.kind = kind;
     r.ease = defaultEase_;
     r.duration = duration > 0.0f ? duration : 0.0f;
-    running_.push_back({index, r.generation});
+    running_.push_back({&r, index, r.generation});
     return index;
 }
 

@@ -148,6 +148,7 @@ private:
     friend class Sequence;
 
     struct Entry {
+        detail::TweenRecord* record;
         std::uint32_t index;
         std::uint32_t generation;
     };

@@ -52,7 +52,7 @@ void PrepareSlerp(TweenRecord& r) {
 
 // Unit length along the great circle for any f, so eases that overshoot stay rotations; nearly equal
 // rotations are blended straight and left to the caller to normalise.
-Quaternion Slerp(const TweenRecord& r, float f) {
+inline Quaternion Slerp(const TweenRecord& r, float f) {
     float s0 = 1.0f - f;
     float s1 = f;
     if (r.slerpAngle > 0.0f) {
@@ -126,8 +126,9 @@ void TweenPlayer::Kill(std::uint32_t index, bool complete) {
         Complete(index);
         return;
     }
+    const bool alive = TargetAlive(pool_.record(index));
     Drop(index);
-    CallGuarded(pool_.extras(index).onKill);
+    if (alive) CallGuarded(pool_.extras(index).onKill);
 }
 
 void TweenPlayer::Restart(std::uint32_t index, bool includeDelay) {
@@ -346,7 +347,12 @@ void TweenPlayer::RenderSequence(std::uint32_t index, float to, bool silent) {
                 TweenRecord* child = pool_.Find(item.index, item.generation);
                 const bool moved = child && child->started &&
                                    (child->complete || child->completedLoops > 0 || child->position > 0.0f);
-                if (moved && to < item.end) GotoChild(item.index, to - item.start, silent);
+                // An instant child has no time to run back through, so passing its start undoes it.
+                if (moved && to < item.start && child->duration <= 0.0f) {
+                    Rewind(item.index);
+                } else if (moved && to < item.end) {
+                    GotoChild(item.index, to - item.start, silent);
+                }
             }
             if (r.generation != generation) return;
         }

@@ -1,5 +1,6 @@
 #include "game/core/PostLoadingScreen.h"
 
+#include "engine/di/Injector.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -7,6 +8,8 @@
 #include "game/ui/Animations.h"
 
 namespace hotel {
+
+void PostLoadingScreen::Inject(engine::Injector& injector) { injector.Get(_timer); }
 
 void PostLoadingScreen::Start() {
     engine::Handle<engine::Slider> slider(_slider);

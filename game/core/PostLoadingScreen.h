@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/IInjectable.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -13,21 +14,24 @@ namespace hotel {
 class Timer;
 
 // Continues the loading bar to full in the freshly loaded scene, then fades the overlay out.
-class PostLoadingScreen : public engine::Behaviour {
+class PostLoadingScreen : public engine::Behaviour, public engine::IInjectable {
 public:
+    void Inject(engine::Injector& injector) override;
+
     // Set in the scene.
     engine::CanvasGroup* _canvasGroup = nullptr;
     float _animationDuration = 0.0f;
     float _hideDelay = 0.0f;
     engine::Slider* _slider = nullptr;
     float _startSliderValue = 0.0f;
-    Timer* _timer = nullptr;
 
 protected:
     void Start() override;
 
 private:
     void Hide();
+
+    Timer* _timer = nullptr;
 };
 
 }  // namespace hotel

@@ -1,11 +1,14 @@
 #include "game/economy/UpgradesController.h"
 
+#include "engine/di/Injector.h"
 #include "engine/events/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/core/SignalHub.h"
 #include "game/core/Signals.h"
 
 namespace hotel {
+
+void UpgradesController::Inject(engine::Injector& injector) { injector.Get(_signalHub); }
 
 UpgradeModel& UpgradesController::GetModel(std::string_view id) {
     auto it = _models.find(id);

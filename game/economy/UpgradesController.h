@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/di/IInjectable.h"
 #include "engine/scene/Behaviour.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/UpgradeModel.h"
@@ -17,8 +18,9 @@ class SignalHub;
 
 // Answers every upgrade value of the hotel scene and raises levels when the shop asks. Models are made on
 // first use and read their level from the save file; readers ask each time, so a level-up shows at once.
-class UpgradesController : public engine::Behaviour {
+class UpgradesController : public engine::Behaviour, public engine::IInjectable {
 public:
+    void Inject(engine::Injector& injector) override;
     void SetUpgrades(std::vector<Upgrade*> upgrades) { _upgrades = std::move(upgrades); }
     void SetSignalHub(SignalHub* hub) { _signalHub = hub; }
 

@@ -50,13 +50,14 @@ TEST_F(SequenceTest, LaterTweensStartWhereEarlierOnesLeftTheTargetAndLoopsReplay
     struct Case {
         LoopType type;
         double at;
-        float expected;
+        float x;
+        float scale;
         int halfway;
     };
     const Case cases[] = {
-        {LoopType::Restart, 1.5, 2.0f, 1}, {LoopType::Restart, 2.5, 0.5f, 2},
-        {LoopType::Restart, 4.0, 3.0f, 2}, {LoopType::Yoyo, 2.5, 2.0f, 1},
-        {LoopType::Yoyo, 3.5, 0.5f, 2},    {LoopType::Yoyo, 4.0, 0.0f, 2},
+        {LoopType::Restart, 1.5, 2.0f, 2.0f, 1}, {LoopType::Restart, 2.5, 0.5f, 2.0f, 2},
+        {LoopType::Restart, 4.0, 3.0f, 2.0f, 2}, {LoopType::Yoyo, 2.5, 2.0f, 2.0f, 1},
+        {LoopType::Yoyo, 3.5, 0.5f, 2.0f, 2},    {LoopType::Yoyo, 4.0, 0.0f, 1.0f, 2},
     };
     for (const Case& c : cases) {
         Transform& box = MakeTransform();
@@ -65,12 +66,14 @@ TEST_F(SequenceTest, LaterTweensStartWhereEarlierOnesLeftTheTargetAndLoopsReplay
         Sequence seq = tweens.CreateSequence();
         seq.Append(tweens.LocalMoveX(box, 1.0f, 1.0f).SetEase(Ease::Linear))
             .Append(tweens.LocalMoveX(box, 3.0f, 1.0f).SetEase(Ease::Linear))
+            .Insert(0.25f, tweens.Scale(box, 2.0f, 0.0f))
             .InsertCallback(0.5f, [&] { ++halfway; })
             .SetLoops(2, c.type)
             .OnComplete([&] { ++completes; });
         Run(c.at);
         SCOPED_TRACE(::testing::Message() << "loop type " << static_cast<int>(c.type) << " at " << c.at);
-        EXPECT_FLOAT_EQ(box.localPosition().x, c.expected);
+        EXPECT_FLOAT_EQ(box.localPosition().x, c.x);
+        EXPECT_EQ(box.localScale().x, c.scale);
         EXPECT_EQ(halfway, c.halfway);
         EXPECT_EQ(completes, c.at >= 4.0 ? 1 : 0);
         seq.Kill();

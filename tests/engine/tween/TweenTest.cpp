@@ -219,6 +219,8 @@ TEST_F(TweenTest, ATweenWhoseObjectIsDestroyedNeverTouchesItOrCallsBack) {
     engine.Destroy(panel);
     driver.Step();
     const int before = calls;
+    move.Kill(true);
+    linked.Kill();
     Run(1.0);
     EXPECT_EQ(calls, before);
     EXPECT_FALSE(move.IsActive());

@@ -1,0 +1,73 @@
+#include "game/hotel/HotelTunables.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/events/Log.h"
+
+namespace hotel {
+
+bool HotelTunables::LoadFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        engine::Log::Error("Hotel tunables: cannot read '" + path + "'; built-in values are used");
+        source_ = path;
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return LoadText(text.str(), path);
+}
+
+bool HotelTunables::LoadText(const std::string& text, const std::string& source) {
+    source_ = source;
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        engine::Log::Error("Hotel tunables: '" + source + "' is not a JSON object; built-in values are used");
+        document_ = nlohmann::json::object();
+        return false;
+    }
+    document_ = std::move(parsed);
+    return true;
+}
+
+const nlohmann::json* HotelTunables::Section(const std::string& section) const {
+    auto it = document_.find(section);
+    return it != document_.end() && it->is_object() ? &*it : nullptr;
+}
+
+const nlohmann::json* HotelTunables::Find(const std::string& section, const std::string& key) const {
+    const nlohmann::json* s = Section(section);
+    if (!s) return nullptr;
+    auto it = s->find(key);
+    return it == s->end() ? nullptr : &*it;
+}
+
+float HotelTunables::Number(const std::string& section, const std::string& key, float fallback) const {
+    const nlohmann::json* value = Find(section, key);
+    if (!value) {
+        Report(section, key, "is missing");
+        return fallback;
+    }
+    if (!value->is_number()) {
+        Report(section, key, "is not a number");
+        return fallback;
+    }
+    return value->get<float>();
+}
+
+bool HotelTunables::Flag(const std::string& section, const std::string& key, bool fallback) const {
+    const nlohmann::json* value = Find(section, key);
+    if (!value || !value->is_boolean()) {
+        Report(section, key, value ? "is not true or false" : "is missing");
+        return fallback;
+    }
+    return value->get<bool>();
+}
+
+void HotelTunables::Report(const std::string& section, const std::string& key, const std::string& why) const {
+    engine::Log::Error("Hotel tunables: '" + source_ + "' key \"" + section + "." + key + "\" " + why +
+                       "; the built-in value is used");
+}
+
+}  // namespace hotel
