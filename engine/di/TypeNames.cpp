@@ -3,27 +3,10 @@
 #include <cctype>
 #include <string_view>
 
-#if defined(__GNUG__) || defined(__clang__)
-#include <cxxabi.h>
-
-#include <cstdlib>
-#endif
+#include "engine/scene/TypeName.h"
 
 namespace engine {
 namespace {
-
-std::string Demangle(const char* mangled) {
-#if defined(__GNUG__) || defined(__clang__)
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    if (status == 0 && demangled) {
-        std::string name = demangled;
-        std::free(demangled);
-        return name;
-    }
-#endif
-    return mangled;
-}
 
 bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -51,7 +34,7 @@ std::string WithoutQualifiers(const std::string& name) {
 }  // namespace
 
 std::string TypeNameOf(const std::type_info& type) {
-    return WithoutQualifiers(Demangle(type.name()));
+    return WithoutQualifiers(DemangledTypeName(type));
 }
 
 }  // namespace engine
