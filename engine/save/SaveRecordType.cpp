@@ -4,6 +4,8 @@
 
 namespace engine {
 
-std::string SaveRecordType::NameOf(const std::type_info& type) { return DemangledTypeName(type); }
+std::string SaveRecordType::NameOf(const std::type_info& type) {
+    return DemangledTypeName(type);
+}
 
 }  // namespace engine

@@ -31,6 +31,11 @@ public:
     explicit SaveStore(std::string path, Options options = {});
     // A store kept in `backend` under `name`.
     SaveStore(std::shared_ptr<SaveBackend> backend, std::string name, Options options = {});
+    // Two stores over one file would overwrite each other's keys; share one store instead.
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+    SaveStore(SaveStore&&) = default;
+    SaveStore& operator=(SaveStore&&) = default;
 
     // Stores (or replaces) a value and writes the document. False, with a logged error, when the write
     // failed; the value is then kept in memory and written with the next change.

@@ -1,11 +1,19 @@
 #include "framework/remote/AbTestController.h"
 
+#include "engine/di/Injector.h"
 #include "engine/events/Log.h"
 
 namespace OrvexCore::Game::RemoteConfig {
 
+void AbTestController::Inject(engine::Injector& injector) {
+    CoreController::Inject(injector);
+    injector.TryGet(_debugLogConsole);
+    injector.TryGet(_cheatPanelGUI);
+    injector.Get(_remoteConfigsAdaptController);
+}
+
 void AbTestController::Construct() {
-    _variant = _remoteConfigsAdaptController.GetConfigValue(gameKey(), 0);
+    _variant = _remoteConfigsAdaptController->GetConfigValue(gameKey(), 0);
     ProcessAndLog();
     _variants = GetVariants();
     if (_cheatPanelGUI) {

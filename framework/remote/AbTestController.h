@@ -15,14 +15,16 @@ namespace OrvexCore::Game::RemoteConfig {
 // applies it and logs it; a debug panel can switch variants while the game runs.
 class AbTestController : public Controllers::CoreController {
 public:
+    AbTestController() = default;
     // The panel and the console are optional.
-    AbTestController(RemoteConfigsAdaptController& remoteConfigsAdaptController,
-                     Debug::IDebugLogConsole* debugLogConsole = nullptr,
-                     Debug::ICheatPanelGUI* cheatPanelGUI = nullptr)
-        : _remoteConfigsAdaptController(remoteConfigsAdaptController),
+    explicit AbTestController(RemoteConfigsAdaptController& remoteConfigsAdaptController,
+                              Debug::IDebugLogConsole* debugLogConsole = nullptr,
+                              Debug::ICheatPanelGUI* cheatPanelGUI = nullptr)
+        : _remoteConfigsAdaptController(&remoteConfigsAdaptController),
           _debugLogConsole(debugLogConsole),
           _cheatPanelGUI(cheatPanelGUI) {}
 
+    void Inject(engine::Injector& injector) override;
     void Construct() override;
     virtual std::string gameKey() const = 0;
 
@@ -48,9 +50,9 @@ private:
     void DrawPanel(Debug::ICheatPanelDrawer& drawer, float width);
     void RestartLevel();
 
-    RemoteConfigsAdaptController& _remoteConfigsAdaptController;
-    Debug::IDebugLogConsole* _debugLogConsole;
-    Debug::ICheatPanelGUI* _cheatPanelGUI;
+    RemoteConfigsAdaptController* _remoteConfigsAdaptController = nullptr;
+    Debug::IDebugLogConsole* _debugLogConsole = nullptr;
+    Debug::ICheatPanelGUI* _cheatPanelGUI = nullptr;
     std::function<void()> _restartLevel;
     int _variant = 0;
     std::vector<std::string> _variants;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/Roles.h"
 #include "engine/events/Event.h"
 #include "framework/controllers/CoreController.h"
 #include "framework/remote/Api/IRemoteConfigFetcher.h"
@@ -9,15 +10,19 @@ namespace OrvexCore::Game::RemoteConfig {
 
 // The framework's fetcher over the remote-configuration service: fetches when initialised and reports
 // each completed fetch with its origin.
-class RemoteConfigServiceFetcher : public Controllers::CoreController, public Api::IRemoteConfigFetcher {
+class RemoteConfigServiceFetcher : public Controllers::CoreController,
+                                   public Api::IRemoteConfigFetcher,
+                                   public engine::IInitializable {
 public:
-    explicit RemoteConfigServiceFetcher(RemoteConfigService& service) : _service(service) {}
+    RemoteConfigServiceFetcher() = default;
+    explicit RemoteConfigServiceFetcher(RemoteConfigService& service) : _service(&service) {}
     ~RemoteConfigServiceFetcher() override;
     RemoteConfigServiceFetcher(const RemoteConfigServiceFetcher&) = delete;
     RemoteConfigServiceFetcher& operator=(const RemoteConfigServiceFetcher&) = delete;
 
+    void Inject(engine::Injector& injector) override;
     void Construct() override;
-    virtual void Initialize();
+    void Initialize() override;
 
     Api::RemoteConfigFetcherSignal& onFetchCompleted() override { return _onFetchCompleted; }
     void Fetch() override;
@@ -30,7 +35,9 @@ public:
 private:
     void OnFetchCompleted(ConfigOrigin origin);
 
-    RemoteConfigService& _service;
+    RemoteConfigService& service() const;
+
+    RemoteConfigService* _service = nullptr;
     engine::EventToken _subscription;
     Api::RemoteConfigFetcherSignal _onFetchCompleted;
     UserAttributes _userAttributes;

@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/save/SaveRecordType.h"
+#include "engine/scene/TypeName.h"
 #include "framework/controllers/CoreController.h"
 #include "framework/remote/IRemoteConfigGetter.h"
 #include "framework/settings/GameCoreSettings.h"
@@ -12,14 +12,18 @@
 namespace OrvexCore::Game::RemoteConfig {
 
 // Reads remote values by the framework's game keys, translated into the provider's keys by the table
-// of the settings' remote-configs section. A game key without a pair is read under its own name.
+// of the settings' remote-configs section (the framework settings' own unless another is given). A game
+// key without a pair is read under its own name.
 class RemoteConfigsAdaptController : public Controllers::CoreController {
 public:
     using Settings = Game::Settings::GameCoreSettings::RemoteConfigs;
     using Config = Settings::Config;
 
+    RemoteConfigsAdaptController() = default;
     RemoteConfigsAdaptController(API::IRemoteConfigGetter& remoteConfigGetter, const Settings& settings)
-        : _remoteConfigGetter(remoteConfigGetter), _settings(settings) {}
+        : _remoteConfigGetter(&remoteConfigGetter), _settings(&settings) {}
+
+    void Inject(engine::Injector& injector) override;
 
     bool GetConfigValue(const std::string& gameKey, bool defaultValue);
     int GetConfigValue(const std::string& gameKey, int defaultValue);
@@ -37,8 +41,7 @@ public:
                       std::is_same_v<T, std::string>) {
             return GetConfigValue(gameKey, defaultValue);
         } else {
-            throw std::invalid_argument("Type " + engine::SaveRecordType::NameOf(typeid(T)) +
-                                        " is not supported");
+            throw std::invalid_argument("Type " + engine::DemangledTypeName(typeid(T)) + " is not supported");
         }
     }
 
@@ -46,11 +49,13 @@ public:
     const Config* GetConfigByGameKey(const std::string& gameKey) const;
     std::string ConvertGameKeyToServiceKey(const std::string& gameKey) const;
 
-    const Settings& settings() const { return _settings; }
+    const Settings& settings() const;
 
 private:
-    API::IRemoteConfigGetter& _remoteConfigGetter;
-    const Settings& _settings;
+    API::IRemoteConfigGetter& getter() const;
+
+    API::IRemoteConfigGetter* _remoteConfigGetter = nullptr;
+    const Settings* _settings = nullptr;
 };
 
 }  // namespace OrvexCore::Game::RemoteConfig

@@ -10,13 +10,16 @@
 namespace OrvexCore::Game::SaveProperties {
 
 // One persisted value: knows its key and default, reads itself from the save store on first use, writes
-// itself on every change and announces the change.
+// itself on every change and announces the change. The store is injected, or given when it is made.
 template <class T>
 class SaveProperty : public Api::SaveProperty {
 public:
-    explicit SaveProperty(engine::SaveStore& store) : _store(store) {}
+    SaveProperty() = default;
+    explicit SaveProperty(engine::SaveStore& store) : _store(&store) {}
     SaveProperty(const SaveProperty&) = delete;
     SaveProperty& operator=(const SaveProperty&) = delete;
+
+    virtual void Inject(engine::Injector& injector) { InjectStore(injector, _store); }
 
     const T& value() {
         if (!_loaded) Load();
@@ -33,7 +36,7 @@ public:
 
     void Save() {
         if (!allowToSave) return;
-        _store.Save(key(), _value);
+        store().Save(key(), _value);
         OnSave();
     }
 
@@ -41,14 +44,14 @@ public:
         const bool loadedBefore = _loaded;
         _loaded = true;
         T loaded = defaultValue();
-        switch (_store.TryLoad(key(), loaded)) {
+        switch (store().TryLoad(key(), loaded)) {
             case engine::SaveLoadStatus::Loaded:
             case engine::SaveLoadStatus::Absent:
                 _value = std::move(loaded);
                 break;
             // The store has logged the problem; a value read before is better than the default.
             case engine::SaveLoadStatus::Unusable:
-                if (!loadedBefore) _value = defaultValue();
+                if (!loadedBefore) _value = std::move(loaded);
                 break;
         }
         OnLoad();
@@ -66,13 +69,16 @@ protected:
     virtual void OnSave() {}
     virtual void OnLoad() {}
 
-    engine::SaveStore& store() { return _store; }
+    engine::SaveStore& store() {
+        if (!_store) FailWithoutStore(key().c_str());
+        return *_store;
+    }
 
     T _value{};
     bool _loaded = false;
 
 private:
-    engine::SaveStore& _store;
+    engine::SaveStore* _store = nullptr;
     OrvexSignals::TheSignal<T> _onChange;
 };
 

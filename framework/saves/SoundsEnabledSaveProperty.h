@@ -7,6 +7,7 @@ namespace OrvexCore::Game::SaveProperties {
 // The player's sounds switch.
 class SoundsEnabledSaveProperty : public TheSaveProperty<bool> {
 public:
+    SoundsEnabledSaveProperty() : TheSaveProperty<bool>("Sounds", true) {}
     explicit SoundsEnabledSaveProperty(engine::SaveStore& store)
         : TheSaveProperty<bool>(store, "Sounds", true) {}
 };

@@ -11,6 +11,8 @@ namespace OrvexCore::Game::SaveProperties {
 template <class T>
 class TheSaveProperty : public SaveProperty<T> {
 public:
+    TheSaveProperty(std::string key, T defaultValue)
+        : _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
     TheSaveProperty(engine::SaveStore& store, std::string key, T defaultValue)
         : SaveProperty<T>(store), _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
 

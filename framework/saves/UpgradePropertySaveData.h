@@ -31,6 +31,7 @@ class UpgradePropertySaveData : public SavePropertyData<UpgradePropertyInternalS
 public:
     using InternalSaveData = UpgradePropertyInternalSaveData;
 
+    explicit UpgradePropertySaveData(std::string key) : _key(std::move(key)) {}
     UpgradePropertySaveData(engine::SaveStore& store, std::string key)
         : SavePropertyData(store), _key(std::move(key)) {}
 

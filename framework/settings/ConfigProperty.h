@@ -22,13 +22,15 @@ class ConfigProperty<void> : public Models::CoreModel {
 public:
     enum class Source : int { Default = 0, Remote = 1, Saves = 2 };
 
+    ConfigProperty() = default;
     // The remote adapter may be missing; a remote-sourced property then keeps its default.
     explicit ConfigProperty(
         SaveProperties::ConfigPropertiesSaveData& configPropertiesSaveData,
         RemoteConfig::RemoteConfigsAdaptController* remoteConfigsAdaptController = nullptr)
-        : _configPropertiesSaveData(configPropertiesSaveData),
+        : _configPropertiesSaveData(&configPropertiesSaveData),
           _remoteConfigsAdaptController(remoteConfigsAdaptController) {}
 
+    virtual void Inject(engine::Injector& injector);
     // The container calls it once its members are injected.
     virtual void Construct() { SetValueFromSource(); }
     virtual void SetValueFromSource() = 0;
@@ -37,8 +39,10 @@ public:
     virtual std::string key() const = 0;
 
 protected:
-    SaveProperties::ConfigPropertiesSaveData& _configPropertiesSaveData;
-    RemoteConfig::RemoteConfigsAdaptController* _remoteConfigsAdaptController;
+    SaveProperties::ConfigPropertiesInternalSaveData& savedConfigs();
+
+    SaveProperties::ConfigPropertiesSaveData* _configPropertiesSaveData = nullptr;
+    RemoteConfig::RemoteConfigsAdaptController* _remoteConfigsAdaptController = nullptr;
 };
 
 template <class T>
@@ -58,7 +62,7 @@ public:
             engine::Log::Warning("Source for config property " + key() + " is not set to Saves.");
             return;
         }
-        _configPropertiesSaveData.value().SetValue(key(), nlohmann::json(_value));
+        savedConfigs().SetValue(key(), nlohmann::json(_value));
     }
 
     void SetValueFromSource() override {
@@ -90,7 +94,7 @@ private:
     // A saved value that does not convert is reported, and the default is used in its place.
     T SavedValue() {
         nlohmann::json stored;
-        if (!_configPropertiesSaveData.value().TryGetValue(key(), stored)) return defaultValue();
+        if (!savedConfigs().TryGetValue(key(), stored)) return defaultValue();
         try {
             return stored.get<T>();
         } catch (const nlohmann::json::exception& e) {

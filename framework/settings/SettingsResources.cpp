@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/events/Log.h"
-#include "engine/save/SaveRecordType.h"
+#include "engine/scene/TypeName.h"
 
 namespace OrvexCore::Game::Settings {
 
@@ -43,7 +43,7 @@ std::optional<nlohmann::json> SettingsResources::ReadAsset(const std::string& cl
 }
 
 std::string SettingsResources::ClassNameOf(const std::type_info& type) {
-    std::string name = engine::SaveRecordType::NameOf(type);
+    std::string name = engine::DemangledTypeName(type);
     auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
