@@ -2,7 +2,7 @@
 hotel_packages_base=(cmake ninja-build g++ pkg-config git libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libglm-dev libstb-dev libglfw3-dev libgles-dev libegl-dev fonts-dejavu-core)
 hotel_packages_web=(emscripten nodejs)
-hotel_packages_x=(xvfb xauth)
+hotel_packages_x=(xvfb xauth libgl1-mesa-dri libglx-mesa0)
 
 hotel_ensure_packages() {
     local missing=()

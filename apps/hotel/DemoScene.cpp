@@ -1,7 +1,9 @@
 #include "DemoScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
@@ -54,7 +56,8 @@ protected:
     void Start() override {
         auto* figure = GetComponent<CharacterFigure>();
         if (!figure || !figure->hands()) return;
-        const Color colors[] = {Color(0.95f, 0.55f, 0.2f), Color(0.3f, 0.75f, 0.95f), Color(0.95f, 0.85f, 0.3f)};
+        const Color colors[] = {Color(0.95f, 0.55f, 0.2f), Color(0.3f, 0.75f, 0.95f),
+                                Color(0.95f, 0.85f, 0.3f)};
         for (int i = 0; i < 3; ++i) {
             GameObject* item = engine().CreateGameObject("CarriedBox", figure->hands());
             item->transform().SetLocalPosition({0, 0.09f + 0.19f * static_cast<float>(i), 0});
@@ -93,8 +96,8 @@ private:
     std::vector<Handle<GameObject>> carried_;
 };
 
-GameObject* Shape(Engine& engine, const std::string& name, PrimitiveType type, Vector3 position, Vector3 scale,
-                  Color color, bool isStatic) {
+GameObject* Shape(Engine& engine, const std::string& name, PrimitiveType type, Vector3 position,
+                  Vector3 scale, Color color, bool isStatic) {
     GameObject* object = engine.CreateGameObject(name);
     object->transform().SetPosition(position);
     object->transform().SetLocalScale(scale);
@@ -102,8 +105,8 @@ GameObject* Shape(Engine& engine, const std::string& name, PrimitiveType type, V
     return object;
 }
 
-RectTransform* Rect(Engine& engine, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
+RectTransform* Element(Engine& engine, const std::string& name, Transform* parent, Vector2 anchor,
+                       Vector2 position, Vector2 size) {
     RectTransform* rect = RectTransform::Create(engine, name, parent);
     rect->SetAnchors(anchor, anchor);
     rect->SetAnchoredPosition(position);
@@ -120,7 +123,7 @@ Image* AddImage(RectTransform* rect, std::string_view sprite, Color color) {
 
 Text* AddText(Engine& engine, Transform* parent, const std::string& name, const std::string& value, int size,
               TextAnchor alignment, Vector2 anchor, Vector2 position, Vector2 box) {
-    RectTransform* rect = Rect(engine, name, parent, anchor, position, box);
+    RectTransform* rect = Element(engine, name, parent, anchor, position, box);
     auto* text = rect->gameObject().AddComponent<Text>();
     text->SetText(value);
     text->SetFontSize(size);
@@ -133,7 +136,8 @@ void BuildWorld(Engine& engine) {
     GameObject* environment = engine.CreateGameObject("Environment");
     auto* settings = environment->AddComponent<RenderSettings>();
     settings->SetAmbientLight(Color(0.42f, 0.44f, 0.5f));
-    settings->SetSkybox(RenderSettings::MakeSkyMaterial(Color(0.35f, 0.6f, 0.92f), Color(0.88f, 0.92f, 0.97f)));
+    settings->SetSkybox(
+        RenderSettings::MakeSkyMaterial(Color(0.35f, 0.6f, 0.92f), Color(0.88f, 0.92f, 0.97f)));
 
     GameObject* sun = engine.CreateGameObject("Sun");
     sun->transform().SetEulerAngles({50.0f, -35.0f, 0.0f});
@@ -142,7 +146,8 @@ void BuildWorld(Engine& engine) {
     light->SetIntensity(0.85f);
 
     const float size = kFloorHalf * 2.0f;
-    Shape(engine, "Floor", PrimitiveType::Plane, Vector3::zero(), {size, 1, size}, Color(0.86f, 0.8f, 0.7f), true);
+    Shape(engine, "Floor", PrimitiveType::Plane, Vector3::zero(), {size, 1, size}, Color(0.86f, 0.8f, 0.7f),
+          true);
     const Color wall(0.93f, 0.91f, 0.86f);
     Shape(engine, "WallNorth", PrimitiveType::Box, {0, 1, kFloorHalf}, {size, 2, 0.3f}, wall, true);
     Shape(engine, "WallWest", PrimitiveType::Box, {-kFloorHalf, 1, 0}, {0.3f, 2, size}, wall, true);
@@ -151,14 +156,16 @@ void BuildWorld(Engine& engine) {
         float x = -6.0f + 2.4f * static_cast<float>(i);
         Color c = Color::HSVToRGB(0.08f * static_cast<float>(i), 0.45f, 0.9f);
         Shape(engine, "Crate", PrimitiveType::Box, {x, 0.4f, 6.5f}, {0.8f, 0.8f, 0.8f}, c, i % 2 == 0);
-        Shape(engine, "Pillar", PrimitiveType::Cylinder, {x, 1.0f, 7.8f}, {0.4f, 2.0f, 0.4f}, Color(0.7f, 0.72f, 0.78f),
-              true);
+        Shape(engine, "Pillar", PrimitiveType::Cylinder, {x, 1.0f, 7.8f}, {0.4f, 2.0f, 0.4f},
+              Color(0.7f, 0.72f, 0.78f), true);
     }
     Shape(engine, "Ball", PrimitiveType::Sphere, {-5, 0.5f, -4}, {1, 1, 1}, Color(0.9f, 0.3f, 0.35f), false);
-    Shape(engine, "Bench", PrimitiveType::Box, {5, 0.25f, -4}, {2.4f, 0.5f, 0.9f}, Color(0.45f, 0.3f, 0.2f), false);
-    Shape(engine, "Bollard", PrimitiveType::Capsule, {3, 0.6f, -6}, {0.5f, 0.6f, 0.5f}, Color(0.3f, 0.6f, 0.4f), false);
+    Shape(engine, "Bench", PrimitiveType::Box, {5, 0.25f, -4}, {2.4f, 0.5f, 0.9f}, Color(0.45f, 0.3f, 0.2f),
+          false);
+    Shape(engine, "Bollard", PrimitiveType::Capsule, {3, 0.6f, -6}, {0.5f, 0.6f, 0.5f},
+          Color(0.3f, 0.6f, 0.4f), false);
 
-    GameObject* zone = Shape(engine, "Zone", PrimitiveType::Plane, {4, 0.01f, 2}, {2.4f, 1, 2.4f},
+    GameObject* zone = Shape(engine, "Zone", PrimitiveType::Plane, {1.8f, 0.01f, 1.0f}, {2.0f, 1, 2.0f},
                              Color(0.3f, 0.85f, 0.5f), false);
     zone->GetComponent<MeshRenderer>()->material().SetShading(ShadingModel::Unlit);
 
@@ -204,14 +211,15 @@ void BuildZoneLabel(Engine& engine) {
     auto* canvas = canvasRect->gameObject().AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::WorldSpace);
     canvasRect->SetSizeDelta({300, 300});
-    canvasRect->SetPosition({4, 2.6f, 2});
-    canvasRect->SetLocalScale({0.01f, 0.01f, 0.01f});
+    canvasRect->SetPosition({1.8f, 1.6f, 1.0f});
+    canvasRect->SetLocalScale({0.006f, 0.006f, 0.006f});
     canvasRect->SetRotation(Quaternion::LookRotation(Vector3(0, -9.5f, 7.5f)));
-    auto* ring = AddImage(Rect(engine, "Ring", canvasRect, {0.5f, 0.5f}, {0, 30}, {160, 160}), SpriteLibrary::kRing,
-                          Color(1.0f, 0.85f, 0.2f));
+    auto* ring = AddImage(Element(engine, "Ring", canvasRect, {0.5f, 0.5f}, {0, 30}, {160, 160}),
+                          SpriteLibrary::kRing, Color(1.0f, 0.85f, 0.2f));
     ring->SetType(Image::Type::Filled);
     ring->SetFillAmount(0.65f);
-    AddImage(Rect(engine, "Icon", canvasRect, {0.5f, 0.5f}, {0, 30}, {100, 100}), SpriteLibrary::kTowel, Color::white());
+    AddImage(Element(engine, "Icon", canvasRect, {0.5f, 0.5f}, {0, 30}, {100, 100}), SpriteLibrary::kTowel,
+             Color::white());
     AddText(engine, canvasRect, "Label", "Reception", 44, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, -90},
             {300, 60});
 }
@@ -223,40 +231,42 @@ void BuildHud(Engine& engine, DemoWalker& walker) {
     scaler->SetReferenceResolution({1080, 1920});
     scaler->SetMatchWidthOrHeight(0.5f);
 
-    RectTransform* panel = Rect(engine, "TopPanel", canvasRect, {0.5f, 1.0f}, {0, -110}, {1000, 180});
+    RectTransform* panel = Element(engine, "TopPanel", canvasRect, {0.5f, 1.0f}, {0, -110}, {1000, 180});
     AddImage(panel, SpriteLibrary::kRounded, Color(0.1f, 0.12f, 0.2f, 0.7f));
     AddText(engine, panel, "Title", "Hotel engine demo", 56, TextAnchor::UpperCenter, {0.5f, 0.5f}, {0, 20},
             {960, 80});
     AddText(engine, panel, "Hint", "Drag on the lower screen or use WASD. Space switches camera.", 32,
             TextAnchor::LowerCenter, {0.5f, 0.5f}, {0, -45}, {960, 60});
 
-    const std::string_view icons[] = {SpriteLibrary::kTowel, SpriteLibrary::kWater,  SpriteLibrary::kCoffee,
-                                      SpriteLibrary::kBurger, SpriteLibrary::kCleaningTool, SpriteLibrary::kBill,
-                                      SpriteLibrary::kArrow};
+    const std::string_view icons[] = {
+        SpriteLibrary::kTowel,        SpriteLibrary::kWater, SpriteLibrary::kCoffee, SpriteLibrary::kBurger,
+        SpriteLibrary::kCleaningTool, SpriteLibrary::kBill,  SpriteLibrary::kArrow};
     for (int i = 0; i < 7; ++i) {
-        RectTransform* slot = Rect(engine, "IconSlot", canvasRect, {0.5f, 1.0f},
-                                   {-420.0f + 140.0f * static_cast<float>(i), -300}, {120, 120});
+        RectTransform* slot = Element(engine, "IconSlot", canvasRect, {0.5f, 1.0f},
+                                      {-420.0f + 140.0f * static_cast<float>(i), -300}, {120, 120});
         AddImage(slot, SpriteLibrary::kCircle, Color(1, 1, 1, 0.85f));
-        AddImage(Rect(engine, "Icon", slot, {0.5f, 0.5f}, {0, 0}, {96, 96}), icons[i], Color::white());
+        AddImage(Element(engine, "Icon", slot, {0.5f, 0.5f}, {0, 0}, {96, 96}), icons[i], Color::white());
     }
 
-    RectTransform* buttonRect = Rect(engine, DemoScene::kButton, canvasRect, {1.0f, 0.0f}, {-220, 420}, {340, 140});
+    RectTransform* buttonRect =
+        Element(engine, DemoScene::kButton, canvasRect, {1.0f, 0.0f}, {-220, 420}, {340, 140});
     AddImage(buttonRect, SpriteLibrary::kRounded, Color(0.98f, 0.6f, 0.12f));
     auto* button = buttonRect->gameObject().AddComponent<Button>();
     Handle<DemoWalker> target = &walker;
     button->onClick.Add([target] {
         if (target) target->ToggleCarry();
     });
-    AddText(engine, buttonRect, "Label", "Carry", 52, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0}, {300, 120});
+    AddText(engine, buttonRect, "Label", "Carry", 52, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0},
+            {300, 120});
 
-    RectTransform* ringRect = Rect(engine, "Timer", canvasRect, {0.0f, 0.0f}, {170, 430}, {180, 180});
+    RectTransform* ringRect = Element(engine, "Timer", canvasRect, {0.0f, 0.0f}, {170, 430}, {180, 180});
     AddImage(ringRect, SpriteLibrary::kCircle, Color(0, 0, 0, 0.35f));
-    auto* ring = AddImage(Rect(engine, "Fill", ringRect, {0.5f, 0.5f}, {0, 0}, {180, 180}), SpriteLibrary::kRing,
-                          Color(0.35f, 0.9f, 0.45f));
+    auto* ring = AddImage(Element(engine, "Fill", ringRect, {0.5f, 0.5f}, {0, 0}, {180, 180}),
+                          SpriteLibrary::kRing, Color(0.35f, 0.9f, 0.45f));
     ring->SetType(Image::Type::Filled);
     walker.ring = ring;
 
-    RectTransform* sliderRect = Rect(engine, "NightSlider", canvasRect, {0.5f, 0.0f}, {0, 200}, {700, 50});
+    RectTransform* sliderRect = Element(engine, "NightSlider", canvasRect, {0.5f, 0.0f}, {0, 200}, {700, 50});
     AddImage(sliderRect, SpriteLibrary::kRounded, Color(0.15f, 0.15f, 0.22f, 0.8f));
     auto* slider = sliderRect->gameObject().AddComponent<Slider>();
     RectTransform* fill = RectTransform::Create(engine, "Fill", sliderRect);
@@ -269,7 +279,8 @@ void BuildHud(Engine& engine, DemoWalker& walker) {
     slider->onValueChanged.Add([engineRef](float value) {
         if (auto* volume = engineRef->FindObjectOfType<PostProcessVolume>()) volume->SetWeight(value);
     });
-    AddText(engine, sliderRect, "Caption", "Night", 36, TextAnchor::MiddleCenter, {0.5f, 1.0f}, {0, 40}, {400, 50});
+    AddText(engine, sliderRect, "Caption", "Night", 36, TextAnchor::MiddleCenter, {0.5f, 1.0f}, {0, 40},
+            {400, 50});
 
     RectTransform* stick = RectTransform::Create(engine, "Joystick", canvasRect);
     auto* joystick = stick->gameObject().AddComponent<FloatingJoystick>();

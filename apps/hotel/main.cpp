@@ -11,6 +11,11 @@
 #include "engine/scene/Engine.h"
 #include "game/hotel/HotelGame.h"
 
+#ifdef HOTEL_HAS_WINDOW
+#include "DemoScene.h"
+#include "engine/platform/core/Platform.h"
+#endif
+
 namespace {
 
 // The engine of a run: the player's own saves and analytics log, or throwaway ones for headless runs.
@@ -42,6 +47,25 @@ int RunHeadless(const hotel::RunnerOptions& options) {
     return 0;
 }
 
+#ifdef HOTEL_HAS_WINDOW
+int RunWindow(const hotel::RunnerOptions& options) {
+    // Screenshot runs are throwaway too: they must not touch the player's progress.
+    bool keepProgress = options.screenshot.empty() && !options.demo;
+    engine::Engine engine(MakeConfig(options, keepProgress));
+    hotel::HotelGame game(engine);
+    if (options.demo) {
+        if (!engine.LoadSceneNow(hotel::DemoScene::Register(engine))) return 1;
+    } else if (!game.Start()) {
+        return 1;
+    }
+    engine::WindowOptions window;
+    window.screenshotPath = options.screenshot;
+    window.frames = static_cast<int>(options.frames.value_or(0));
+    window.seconds = options.seconds.value_or(0.0);
+    return engine::RunWindowed(engine, window);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,8 +80,11 @@ int main(int argc, char** argv) {
         std::printf("%s", hotel::RunnerOptions::Usage());
         return 0;
     }
-    if (!options.headless) {
-        std::fprintf(stderr, "hotel: the window is not available in this build yet; running headless\n");
-    }
+    if (options.headless) return RunHeadless(options);
+#ifdef HOTEL_HAS_WINDOW
+    return RunWindow(options);
+#else
+    std::fprintf(stderr, "hotel: this build has no window; running headless\n");
     return RunHeadless(options);
+#endif
 }

@@ -51,11 +51,13 @@ void CameraBrain::ManualUpdate(float deltaSeconds) {
 }
 
 VirtualCamera* CameraBrain::ChooseLive() {
-    known_.erase(std::remove_if(known_.begin(), known_.end(), [](const Known& k) { return !k.camera; }), known_.end());
+    known_.erase(std::remove_if(known_.begin(), known_.end(), [](const Known& k) { return !k.camera; }),
+                 known_.end());
     for (Known& k : known_) k.live = k.live && k.camera->isActiveAndEnabled();
     for (VirtualCamera* camera : engine().FindObjectsOfType<VirtualCamera>()) {
         if (!camera->isActiveAndEnabled()) continue;
-        auto it = std::find_if(known_.begin(), known_.end(), [&](const Known& k) { return k.camera.get() == camera; });
+        auto it = std::find_if(known_.begin(), known_.end(),
+                               [&](const Known& k) { return k.camera.get() == camera; });
         if (it == known_.end()) {
             known_.push_back({camera, ++nextStamp_, true});
         } else if (!it->live) {

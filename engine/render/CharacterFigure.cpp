@@ -35,12 +35,18 @@ void CharacterFigure::SetColors(Color body, Color skin, Color legs) {
     ApplyColors();
 }
 
+void CharacterFigure::SetAnimator(Animator* animator) {
+    animator_ = animator;
+}
+
 void CharacterFigure::Awake() {
     Build();
     if (!GetComponent<BlobShadow>()) gameObject().AddComponent<BlobShadow>()->SetRadius(height_ * 0.26f);
 }
 
 void CharacterFigure::LateUpdate() {
+    // The animator may have been added after the figure woke.
+    if (!animator_) animator_ = GetComponentInParent<Animator>(true);
     const float scale = animator_ ? animator_->speed() : 1.0f;
     Pose(engine().time().deltaTime() * scale);
 }
@@ -51,8 +57,8 @@ Transform* CharacterFigure::Part(const char* name, Transform* parent, Vector3 lo
     return &t;
 }
 
-MeshRenderer* CharacterFigure::Shape(const char* name, Transform* parent, int primitive, Vector3 localPosition,
-                                     Vector3 scale, Color color) {
+MeshRenderer* CharacterFigure::Shape(const char* name, Transform* parent, int primitive,
+                                     Vector3 localPosition, Vector3 scale, Color color) {
     Transform* t = Part(name, parent, localPosition);
     t->SetLocalScale(scale);
     return MeshRenderer::AddPrimitive(t->gameObject(), static_cast<PrimitiveType>(primitive), color);
@@ -61,26 +67,32 @@ MeshRenderer* CharacterFigure::Shape(const char* name, Transform* parent, int pr
 void CharacterFigure::Build() {
     const float h = height_;
     const float hip = 0.47f * h;
-    const int capsule = static_cast<int>(PrimitiveType::Capsule), sphere = static_cast<int>(PrimitiveType::Sphere);
+    const int capsule = static_cast<int>(PrimitiveType::Capsule),
+              sphere = static_cast<int>(PrimitiveType::Sphere);
     root_ = Part("Figure", &transform(), Vector3::zero());
     hips_ = Part("Hips", root_.get(), {0, hip, 0});
     torso_ = Part("Torso", hips_.get(), Vector3::zero());
-    bodyRenderer_ = Shape("Body", torso_.get(), capsule, {0, 0.2f * h, 0}, {0.34f * h, 0.19f * h, 0.24f * h}, body_);
+    bodyRenderer_ =
+        Shape("Body", torso_.get(), capsule, {0, 0.2f * h, 0}, {0.34f * h, 0.19f * h, 0.24f * h}, body_);
     head_ = Part("Head", torso_.get(), {0, 0.41f * h, 0});
-    headRenderer_ = Shape("Skull", head_.get(), sphere, {0, 0.0f, 0}, {0.24f * h, 0.24f * h, 0.24f * h}, skin_);
+    headRenderer_ =
+        Shape("Skull", head_.get(), sphere, {0, 0.0f, 0}, {0.24f * h, 0.24f * h, 0.24f * h}, skin_);
     for (float side : {-1.0f, 1.0f})
-        Shape("Eye", head_.get(), sphere, {side * 0.05f * h, 0.02f * h, 0.105f * h}, Vector3::one() * (0.045f * h),
-              Color(0.12f, 0.12f, 0.16f));
+        Shape("Eye", head_.get(), sphere, {side * 0.05f * h, 0.02f * h, 0.105f * h},
+              Vector3::one() * (0.045f * h), Color(0.12f, 0.12f, 0.16f));
     armL_ = Part("ArmL", torso_.get(), {-0.215f * h, 0.34f * h, 0});
     armR_ = Part("ArmR", torso_.get(), {0.215f * h, 0.34f * h, 0});
-    armRendererL_ = Shape("Arm", armL_.get(), capsule, {0, -0.16f * h, 0}, {0.09f * h, 0.17f * h, 0.09f * h}, skin_);
-    armRendererR_ = Shape("Arm", armR_.get(), capsule, {0, -0.16f * h, 0}, {0.09f * h, 0.17f * h, 0.09f * h}, skin_);
+    armRendererL_ =
+        Shape("Arm", armL_.get(), capsule, {0, -0.16f * h, 0}, {0.09f * h, 0.17f * h, 0.09f * h}, skin_);
+    armRendererR_ =
+        Shape("Arm", armR_.get(), capsule, {0, -0.16f * h, 0}, {0.09f * h, 0.17f * h, 0.09f * h}, skin_);
     legL_ = Part("LegL", hips_.get(), {-0.085f * h, 0, 0});
     legR_ = Part("LegR", hips_.get(), {0.085f * h, 0, 0});
-    legRendererL_ = Shape("Leg", legL_.get(), capsule, {0, -0.235f * h, 0}, {0.13f * h, 0.235f * h, 0.13f * h}, legs_);
-    legRendererR_ = Shape("Leg", legR_.get(), capsule, {0, -0.235f * h, 0}, {0.13f * h, 0.235f * h, 0.13f * h}, legs_);
+    legRendererL_ =
+        Shape("Leg", legL_.get(), capsule, {0, -0.235f * h, 0}, {0.13f * h, 0.235f * h, 0.13f * h}, legs_);
+    legRendererR_ =
+        Shape("Leg", legR_.get(), capsule, {0, -0.235f * h, 0}, {0.13f * h, 0.235f * h, 0.13f * h}, legs_);
     hands_ = Part("Hands", torso_.get(), {0, 0.24f * h, 0.3f * h});
-    if (!animator_) animator_ = GetComponentInParent<Animator>(true);
 }
 
 void CharacterFigure::ApplyColors() {
@@ -137,14 +149,21 @@ void CharacterFigure::Pose(float deltaSeconds) {
     const float speed = animator ? Mathf::Clamp(animator->GetFloat(kSpeed), 0.0f, 1.5f) : 0.0f;
     const bool run = animator && animator->GetBool(kRun);
     const float stepsPerSecond = run ? 2.6f : (speed > 0.02f ? 0.9f + 1.1f * speed : 0.0f);
-    walkPhase_ = std::fmod(walkPhase_ + static_cast<double>(deltaSeconds) * stepsPerSecond * Mathf::PI, 2.0 * Mathf::PI);
+    walkPhase_ = std::fmod(walkPhase_ + static_cast<double>(deltaSeconds) * stepsPerSecond * Mathf::PI,
+                           2.0 * Mathf::PI);
     clock_ += deltaSeconds;
 
     const Joints target = Target(animator);
     Joints& j = joints_;
-    for (auto [current, goal] : {std::pair{&j.legL, target.legL}, {&j.legR, target.legR}, {&j.armL, target.armL},
-                                 {&j.armR, target.armR}, {&j.armSpread, target.armSpread}, {&j.bob, target.bob},
-                                 {&j.squat, target.squat}, {&j.lean, target.lean}, {&j.lie, target.lie}})
+    for (auto [current, goal] : {std::pair{&j.legL, target.legL},
+                                 {&j.legR, target.legR},
+                                 {&j.armL, target.armL},
+                                 {&j.armR, target.armR},
+                                 {&j.armSpread, target.armSpread},
+                                 {&j.bob, target.bob},
+                                 {&j.squat, target.squat},
+                                 {&j.lean, target.lean},
+                                 {&j.lie, target.lie}})
         *current = Ease(*current, goal, deltaSeconds);
 
     const float h = height_;

@@ -47,7 +47,7 @@ public:
     Transform* root() const { return root_.get(); }
 
     // Drives the poses from this animator instead of the one found on the object or above it.
-    void SetAnimator(Animator* animator) { animator_ = animator; }
+    void SetAnimator(Animator* animator);
 
     // Advances the pose by `deltaSeconds`; runs in LateUpdate, callable directly in tests.
     void Pose(float deltaSeconds);
@@ -63,8 +63,8 @@ private:
     };
     void Build();
     Transform* Part(const char* name, Transform* parent, Vector3 localPosition);
-    MeshRenderer* Shape(const char* name, Transform* parent, int primitive, Vector3 localPosition, Vector3 scale,
-                        Color color);
+    MeshRenderer* Shape(const char* name, Transform* parent, int primitive, Vector3 localPosition,
+                        Vector3 scale, Color color);
     Joints Target(const Animator* animator);
     void ApplyColors();
 
@@ -74,7 +74,8 @@ private:
     Color legs_{0.2f, 0.22f, 0.3f};
     Handle<Animator> animator_;
     Handle<Transform> root_, hips_, torso_, head_, armL_, armR_, legL_, legR_, hands_;
-    Handle<MeshRenderer> bodyRenderer_, headRenderer_, armRendererL_, armRendererR_, legRendererL_, legRendererR_;
+    Handle<MeshRenderer> bodyRenderer_, headRenderer_, armRendererL_, armRendererR_, legRendererL_,
+        legRendererR_;
     Joints joints_;
     double walkPhase_ = 0.0;
     double clock_ = 0.0;

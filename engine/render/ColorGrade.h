@@ -15,7 +15,9 @@ struct ColorGrade {
     Color vignetteColor = Color::black();
 
     // A blue, darker, less saturated night look with a vignette.
-    static ColorGrade Night() { return {Color(0.5f, 0.58f, 0.95f, 1.0f), 0.65f, 0.45f, Color(0.02f, 0.02f, 0.08f, 1.0f)}; }
+    static ColorGrade Night() {
+        return {Color(0.45f, 0.5f, 0.82f, 1.0f), 0.6f, 0.5f, Color(0.02f, 0.02f, 0.08f, 1.0f)};
+    }
 
     static ColorGrade Lerp(const ColorGrade& a, const ColorGrade& b, float t) {
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);

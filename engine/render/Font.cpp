@@ -22,8 +22,8 @@ std::vector<std::uint32_t> Font::BakedCodepoints() {
     std::vector<std::uint32_t> out;
     for (std::uint32_t c = 32; c < 127; ++c) out.push_back(c);
     for (std::uint32_t c = 160; c < 256; ++c) out.push_back(c);
-    for (std::uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu, 0x2190u,
-                            0x2191u, 0x2192u, 0x2193u, 0x2605u, 0x2713u, 0xFFFDu})
+    for (std::uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu,
+                            0x2190u, 0x2191u, 0x2192u, 0x2193u, 0x2605u, 0x2713u, 0xFFFDu})
         out.push_back(c);
     return out;
 }
@@ -45,7 +45,8 @@ bool Font::LoadFromMemory(std::vector<unsigned char> ttf, float emPixels, int bi
     glyphs_.clear();
     kerning_.clear();
     stbtt_fontinfo info;
-    const int offset = ttf.empty() ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
+    // Shorter than a font's table directory cannot be a font; stb_truetype trusts what it is given.
+    const int offset = ttf.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info, ttf.data(), offset)) {
         Log::Error("Font " + what + " is not a readable TrueType font; texts will not be drawn");
         return false;
@@ -73,7 +74,8 @@ bool Font::LoadFromMemory(std::vector<unsigned char> ttf, float emPixels, int bi
     }
     int packedAll = stbtt_PackFontRanges(&pack, ttf.data(), 0, &range, 1);
     stbtt_PackEnd(&pack);
-    if (!packedAll) Log::Warning("Font " + what + ": not every glyph fitted the bitmap; some characters will be missing");
+    if (!packedAll)
+        Log::Warning("Font " + what + ": not every glyph fitted the bitmap; some characters will be missing");
 
     float scale = stbtt_ScaleForMappingEmToPixels(&info, emPixels);
     int ascent = 0, descent = 0, gap = 0;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Material::Material(Color color, ShadingModel shading) : properties_{{std::string(kMainColor), color}}, shading_(shading) {}
+Material::Material(Color color, ShadingModel shading)
+    : properties_{{std::string(kMainColor), color}}, shading_(shading) {}
 
 Material::Material(std::vector<std::pair<std::string, Color>> properties, ShadingModel shading)
     : properties_(std::move(properties)), shading_(shading) {}

@@ -22,7 +22,9 @@ public:
         vertices.push_back({position, normal, {255, 255, 255, 255}});
         return static_cast<std::uint32_t>(vertices.size() - 1);
     }
-    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        indices.insert(indices.end(), {a, b, c});
+    }
 
     // A flat quad facing `normal`, spanning +-halfU along u and +-halfV along cross(normal, u).
     void Face(Vector3 center, Vector3 normal, Vector3 u, float halfU, float halfV) {
@@ -43,7 +45,8 @@ public:
             for (int j = 0; j <= segments; ++j) {
                 float phi = 2.0f * Mathf::PI * static_cast<float>(j) / static_cast<float>(segments);
                 float c = std::cos(phi), s = std::sin(phi);
-                Add({p.radius * c, p.y, p.radius * s}, Vector3(p.normalRadial * c, p.normalY, p.normalRadial * s).normalized());
+                Add({p.radius * c, p.y, p.radius * s},
+                    Vector3(p.normalRadial * c, p.normalY, p.normalRadial * s).normalized());
             }
         }
         for (std::uint32_t i = 0; i + 1 < profile.size(); ++i) {
@@ -103,11 +106,16 @@ std::shared_ptr<const Mesh> MeshFactory::Primitive(PrimitiveType type) {
     static const std::shared_ptr<const Mesh> capsule = std::make_shared<const Mesh>(Capsule());
     static const std::shared_ptr<const Mesh> plane = std::make_shared<const Mesh>(Plane());
     switch (type) {
-        case PrimitiveType::Box: return box;
-        case PrimitiveType::Sphere: return sphere;
-        case PrimitiveType::Cylinder: return cylinder;
-        case PrimitiveType::Capsule: return capsule;
-        case PrimitiveType::Plane: return plane;
+        case PrimitiveType::Box:
+            return box;
+        case PrimitiveType::Sphere:
+            return sphere;
+        case PrimitiveType::Cylinder:
+            return cylinder;
+        case PrimitiveType::Capsule:
+            return capsule;
+        case PrimitiveType::Plane:
+            return plane;
     }
     return box;
 }
@@ -175,7 +183,8 @@ Mesh MeshFactory::SoftDisc(int segments) {
         std::uint32_t rim = b.Add({0.5f * std::cos(phi), 0, 0.5f * std::sin(phi)}, Vector3::up());
         b.vertices[rim].color.a = 0;
     }
-    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j) b.Triangle(center, center + j + 2, center + j + 1);
+    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j)
+        b.Triangle(center, center + j + 2, center + j + 1);
     return b.Finish();
 }
 

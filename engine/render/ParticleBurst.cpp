@@ -11,8 +11,8 @@
 namespace engine {
 
 void ParticleBurst::Emit(int count) {
-    EnsureRandom();
     Vector3 origin = transform().position();
+    if (!random_) random_.emplace(SeedFor(origin));
     count = std::min(count, kMaxParticles - static_cast<int>(particles_.size()));
     for (int i = 0; i < count; ++i) {
         Particle p;
@@ -43,12 +43,17 @@ void ParticleBurst::SetSizes(float startSize, float endSize) {
     endSize_ = std::max(0.0f, endSize);
 }
 
-void ParticleBurst::Awake() {
-    EnsureRandom();
-}
-
-void ParticleBurst::EnsureRandom() {
-    if (!random_) random_.emplace(static_cast<std::uint32_t>(GetInstanceID()) * 2654435761u + 1u);
+std::uint32_t ParticleBurst::SeedFor(Vector3 origin) const {
+    // Taken from the scene rather than a process-wide counter, so that the same scene gives the same
+    // particles in every engine.
+    std::uint32_t seed = 2166136261u;
+    auto mix = [&seed](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) seed = (seed ^ bytes[i]) * 16777619u;
+    };
+    mix(&origin, sizeof origin);
+    mix(name().data(), name().size());
+    return seed;
 }
 
 void ParticleBurst::OnEnable() {

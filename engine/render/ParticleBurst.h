@@ -13,7 +13,8 @@ namespace engine {
 
 // Short bursts of small shapes thrown up from the object (coins on a purchase, sparkles on a clean room).
 // Particles live in world space, fly up and out, fall with gravity, shrink and change colour over their
-// life. Each burst has its own seeded random source, so effects never disturb the game's randomness.
+// life. Each burst has its own random source, seeded from where it first emits, so that effects never
+// disturb the game's randomness and the same scene always throws the same particles.
 class ParticleBurst : public Behaviour {
 public:
     struct Particle {
@@ -57,12 +58,11 @@ public:
     static constexpr int kMaxParticles = 512;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
 private:
-    void EnsureRandom();
+    std::uint32_t SeedFor(Vector3 origin) const;
     Vector3 RandomDirection();
 
     std::vector<Particle> particles_;

@@ -5,11 +5,13 @@
 namespace engine {
 
 std::shared_ptr<Material> RenderSettings::MakeSkyMaterial(Color top, Color bottom) {
-    return std::make_shared<Material>(std::vector<std::pair<std::string, Color>>{{kSkyTop, top}, {kSkyBottom, bottom}},
-                                      ShadingModel::Unlit);
+    return std::make_shared<Material>(
+        std::vector<std::pair<std::string, Color>>{{kSkyTop, top}, {kSkyBottom, bottom}},
+        ShadingModel::Unlit);
 }
 
-RenderSettings::RenderSettings() : skybox_(MakeSkyMaterial(Color(0.38f, 0.62f, 0.92f), Color(0.86f, 0.92f, 0.98f))) {}
+RenderSettings::RenderSettings()
+    : skybox_(MakeSkyMaterial(Color(0.38f, 0.62f, 0.92f), Color(0.86f, 0.92f, 0.98f))) {}
 
 void RenderSettings::SetSkybox(std::shared_ptr<Material> material) {
     if (!material) {

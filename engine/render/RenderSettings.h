@@ -15,6 +15,9 @@ class RenderSettings : public Component {
 public:
     static constexpr const char* kSkyTop = "_SkyColor";
     static constexpr const char* kSkyBottom = "_HorizonColor";
+    static constexpr Color kDefaultAmbient{0.45f, 0.47f, 0.52f, 1.0f};
+    static constexpr Color kDefaultSkyTop{0.38f, 0.62f, 0.92f, 1.0f};
+    static constexpr Color kDefaultSkyBottom{0.86f, 0.92f, 0.98f, 1.0f};
 
     // A sky material with the two gradient colours, top first.
     static std::shared_ptr<Material> MakeSkyMaterial(Color top, Color bottom);
@@ -34,7 +37,7 @@ public:
 private:
     Color SkyColor(int index) const;
 
-    Color ambient_{0.45f, 0.47f, 0.52f, 1.0f};
+    Color ambient_ = kDefaultAmbient;
     std::shared_ptr<Material> skybox_;
 };
 

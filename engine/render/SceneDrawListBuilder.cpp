@@ -43,6 +43,7 @@ void SceneDrawListBuilder::Build(Engine& engine, Vector2 viewportSize, SceneDraw
     out.viewportSize = viewportSize;
     out.shadowMesh = MeshFactory::SharedSoftDisc();
     batchIndex_.clear();
+    cullNow_ = false;
 
     // The camera comes first so that culling can run during the walk.
     if (const Camera* camera = Camera::Main(engine)) ReadCamera(*camera, viewportSize, out);
@@ -68,11 +69,11 @@ void SceneDrawListBuilder::Build(Engine& engine, Vector2 viewportSize, SceneDraw
     std::stable_sort(out.batches.begin(), out.batches.end(),
                      [](const MeshBatch& a, const MeshBatch& b) { return !a.transparent && b.transparent; });
 
-    RenderSettings defaults;
-    const RenderSettings& settings = found.settings ? *found.settings : defaults;
-    out.ambient = settings.ambientLight();
-    out.skyTop = settings.skyTop();
-    out.skyBottom = settings.skyBottom();
+    // Without render settings in the scene the defaults apply (no component is made for them: objects
+    // take instance ids, and drawing must not change what the game sees).
+    out.ambient = found.settings ? found.settings->ambientLight() : RenderSettings::kDefaultAmbient;
+    out.skyTop = found.settings ? found.settings->skyTop() : RenderSettings::kDefaultSkyTop;
+    out.skyBottom = found.settings ? found.settings->skyBottom() : RenderSettings::kDefaultSkyBottom;
     if (found.light) {
         out.lightDirection = Column(found.lightWorld, 2).normalized();
         out.lightColor = found.light->color() * found.light->intensity();
@@ -86,7 +87,8 @@ void SceneDrawListBuilder::ReadCamera(const Camera& camera, Vector2 viewportSize
     out.hasCamera = true;
     out.cameraPosition = t.position();
     out.view = Matrix4x4::WorldToCamera(out.cameraPosition, t.rotation());
-    out.projection = Matrix4x4::Perspective(camera.fieldOfView(), aspect, camera.nearClipPlane(), camera.farClipPlane());
+    out.projection =
+        Matrix4x4::Perspective(camera.fieldOfView(), aspect, camera.nearClipPlane(), camera.farClipPlane());
     out.clearWithSky = camera.clearFlags() == Camera::ClearFlags::Skybox;
     out.clearColor = camera.backgroundColor();
 
@@ -105,7 +107,8 @@ void SceneDrawListBuilder::Visit(const GameObject& object, const Matrix4x4& pare
                                  SceneDrawList& out) {
     if (!object.activeSelf()) return;
     const Transform& t = object.transform();
-    const Matrix4x4 world = parentWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    const Matrix4x4 world =
+        parentWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
 
     for (const auto& component : object.components()) {
         Component* c = component.get();
@@ -126,8 +129,8 @@ void SceneDrawListBuilder::Visit(const GameObject& object, const Matrix4x4& pare
         } else if (auto* shadow = dynamic_cast<BlobShadow*>(c)) {
             Vector3 at = Column(world, 3) + Vector3(0.0f, kShadowLift, 0.0f);
             float d = shadow->radius() * 2.0f;
-            out.shadows.push_back(
-                {Matrix4x4::Translate(at) * Matrix4x4::Scale({d, 1.0f, d}), Color(0, 0, 0, shadow->opacity())});
+            out.shadows.push_back({Matrix4x4::Translate(at) * Matrix4x4::Scale({d, 1.0f, d}),
+                                   Color(0, 0, 0, shadow->opacity())});
         } else if (auto* burst = dynamic_cast<ParticleBurst*>(c)) {
             if (!burst->isActiveAndEnabled() || burst->particles().empty()) continue;
             const auto mesh = MeshFactory::Primitive(burst->shape());
@@ -143,7 +146,8 @@ void SceneDrawListBuilder::Visit(const GameObject& object, const Matrix4x4& pare
                 found.lightWorld = world;
             }
         } else if (auto* volume = dynamic_cast<PostProcessVolume*>(c)) {
-            if (volume->isActiveAndEnabled()) out.grade = ColorGrade::Lerp(out.grade, volume->grade(), volume->weight());
+            if (volume->isActiveAndEnabled())
+                out.grade = ColorGrade::Lerp(out.grade, volume->grade(), volume->weight());
         } else if (auto* settings = dynamic_cast<RenderSettings*>(c)) {
             if (!found.settings) found.settings = settings;
         }
@@ -171,7 +175,8 @@ void SceneDrawListBuilder::AddInstance(const std::shared_ptr<const Mesh>& mesh, 
 bool SceneDrawListBuilder::Visible(const Mesh& mesh, const Matrix4x4& world) const {
     const Bounds& b = mesh.bounds();
     Vector3 center = world.MultiplyPoint3x4(b.center);
-    float scale = std::max({Column(world, 0).magnitude(), Column(world, 1).magnitude(), Column(world, 2).magnitude()});
+    float scale =
+        std::max({Column(world, 0).magnitude(), Column(world, 1).magnitude(), Column(world, 2).magnitude()});
     float radius = b.extents.magnitude() * scale;
     for (const Vector4& plane : planes_) {
         if (Vector3::Dot(plane.xyz(), center) + plane.w < -radius) return false;

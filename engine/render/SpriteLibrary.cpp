@@ -49,7 +49,8 @@ void Burger(SpritePainter& p) {
     p.Polygon({{0.12f, 0.47f}, {0.88f, 0.47f}, {0.72f, 0.38f}, {0.3f, 0.38f}}, Color(1.0f, 0.82f, 0.2f));
     p.RoundedRect({0.1f, 0.44f}, {0.9f, 0.51f}, 0.035f, Color(0.38f, 0.75f, 0.25f));
     p.HalfCircle({0.5f, 0.5f}, 0.38f, true, bun);
-    for (Vector2 seed : {Vector2(0.36f, 0.7f), Vector2(0.52f, 0.77f), Vector2(0.64f, 0.66f), Vector2(0.46f, 0.62f)})
+    for (Vector2 seed :
+         {Vector2(0.36f, 0.7f), Vector2(0.52f, 0.77f), Vector2(0.64f, 0.66f), Vector2(0.46f, 0.62f)})
         p.Ellipse(seed, {0.03f, 0.018f}, Color(1.0f, 0.96f, 0.85f));
 }
 
@@ -74,7 +75,7 @@ void Bill(SpritePainter& p) {
 }
 
 void Arrow(SpritePainter& p) {
-    const std::vector<Vector2> shape{{0.5f, 0.94f}, {0.9f, 0.52f}, {0.65f, 0.52f}, {0.65f, 0.08f},
+    const std::vector<Vector2> shape{{0.5f, 0.94f},  {0.9f, 0.52f},  {0.65f, 0.52f}, {0.65f, 0.08f},
                                      {0.35f, 0.08f}, {0.35f, 0.52f}, {0.1f, 0.52f}};
     const Color outline(0.75f, 0.38f, 0.05f);
     for (size_t i = 0; i < shape.size(); ++i) p.Line(shape[i], shape[(i + 1) % shape.size()], 0.07f, outline);
@@ -83,11 +84,22 @@ void Arrow(SpritePainter& p) {
 
 const std::map<std::string_view, Painter>& Painters() {
     static const std::map<std::string_view, Painter> painters{
-        {SpriteLibrary::kWhite, [](SpritePainter& p) { p.RoundedRect({-1, -1}, {2, 2}, 0, Color::white()); }},
-        {SpriteLibrary::kCircle, [](SpritePainter& p) { p.Circle({0.5f, 0.5f}, 0.48f, Color::white()); }},
-        {SpriteLibrary::kRing, [](SpritePainter& p) { p.Ring({0.5f, 0.5f}, 0.48f, 0.38f, Color::white()); }},
+        {SpriteLibrary::kWhite,
+         [](SpritePainter& p) {
+             p.RoundedRect({-1, -1}, {2, 2}, 0, Color::white());
+         }},
+        {SpriteLibrary::kCircle,
+         [](SpritePainter& p) {
+             p.Circle({0.5f, 0.5f}, 0.48f, Color::white());
+         }},
+        {SpriteLibrary::kRing,
+         [](SpritePainter& p) {
+             p.Ring({0.5f, 0.5f}, 0.48f, 0.38f, Color::white());
+         }},
         {SpriteLibrary::kRounded,
-         [](SpritePainter& p) { p.RoundedRect({0.01f, 0.01f}, {0.99f, 0.99f}, kRoundedCorner, Color::white()); }},
+         [](SpritePainter& p) {
+             p.RoundedRect({0.01f, 0.01f}, {0.99f, 0.99f}, kRoundedCorner, Color::white());
+         }},
         {SpriteLibrary::kJoystickBase,
          [](SpritePainter& p) {
              p.Circle({0.5f, 0.5f}, 0.47f, Color(1, 1, 1, 0.22f));

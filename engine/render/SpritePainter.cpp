@@ -32,7 +32,8 @@ Vector2 Max(const std::vector<Vector2>& points) {
 }
 }  // namespace
 
-SpritePainter::SpritePainter(int size) : size_(size), pixels_(static_cast<size_t>(size * size), Color::clear()) {}
+SpritePainter::SpritePainter(int size)
+    : size_(size), pixels_(static_cast<size_t>(size * size), Color::clear()) {}
 
 template <class SignedDistance>
 void SpritePainter::Fill(Vector2 min, Vector2 max, Color color, SignedDistance distance) {
@@ -71,7 +72,8 @@ void SpritePainter::Ellipse(Vector2 center, Vector2 radii, Color color) {
 void SpritePainter::Ring(Vector2 center, float outerRadius, float innerRadius, Color color) {
     float mid = (outerRadius + innerRadius) * 0.5f, half = (outerRadius - innerRadius) * 0.5f;
     Vector2 r{outerRadius, outerRadius};
-    Fill(center - r, center + r, color, [=](Vector2 p) { return std::fabs(Length(p - center) - mid) - half; });
+    Fill(center - r, center + r, color,
+         [=](Vector2 p) { return std::fabs(Length(p - center) - mid) - half; });
 }
 
 void SpritePainter::RoundedRect(Vector2 min, Vector2 max, float cornerRadius, Color color) {
@@ -87,7 +89,8 @@ void SpritePainter::RoundedRect(Vector2 min, Vector2 max, float cornerRadius, Co
 void SpritePainter::Line(Vector2 from, Vector2 to, float width, Color color) {
     float half = width * 0.5f;
     Vector2 pad{half, half};
-    Vector2 lo{std::min(from.x, to.x), std::min(from.y, to.y)}, hi{std::max(from.x, to.x), std::max(from.y, to.y)};
+    Vector2 lo{std::min(from.x, to.x), std::min(from.y, to.y)},
+        hi{std::max(from.x, to.x), std::max(from.y, to.y)};
     Fill(lo - pad, hi + pad, color, [=](Vector2 p) { return SegmentDistance(p, from, to) - half; });
 }
 
@@ -99,7 +102,8 @@ void SpritePainter::Polygon(const std::vector<Vector2>& points, Color color) {
         for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
             Vector2 a = points[i], b = points[j];
             best = std::min(best, SegmentDistance(p, a, b));
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
         }
         return inside ? -best : best;
     });

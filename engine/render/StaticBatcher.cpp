@@ -51,8 +51,8 @@ const std::shared_ptr<const Mesh>& StaticBatcher::merged(ShadingModel shading) c
     return shading == ShadingModel::Lit ? lit_ : unlit_;
 }
 
-void StaticBatcher::Append(const Mesh& mesh, const Matrix4x4& world, Color color, std::vector<MeshVertex>& vertices,
-                           std::vector<std::uint32_t>& indices) {
+void StaticBatcher::Append(const Mesh& mesh, const Matrix4x4& world, Color color,
+                           std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices) {
     const std::uint32_t base = static_cast<std::uint32_t>(vertices.size());
     const Matrix4x4 normals = NormalMatrix(world);
     for (const MeshVertex& v : mesh.vertices()) {
@@ -79,9 +79,11 @@ void StaticBatcher::Rebuild() {
         bool lit = e.shading == ShadingModel::Lit;
         Append(*e.mesh, e.world, e.color, lit ? litVertices : unlitVertices, lit ? litIndices : unlitIndices);
     }
-    lit_ = litIndices.empty() ? nullptr : std::make_shared<const Mesh>(std::move(litVertices), std::move(litIndices));
-    unlit_ = unlitIndices.empty() ? nullptr
-                                  : std::make_shared<const Mesh>(std::move(unlitVertices), std::move(unlitIndices));
+    lit_ = litIndices.empty() ? nullptr
+                              : std::make_shared<const Mesh>(std::move(litVertices), std::move(litIndices));
+    unlit_ = unlitIndices.empty()
+                 ? nullptr
+                 : std::make_shared<const Mesh>(std::move(unlitVertices), std::move(unlitIndices));
 }
 
 }  // namespace engine

@@ -37,8 +37,8 @@ public:
     int entryCount() const { return static_cast<int>(entries_.size()); }
 
     // Appends `mesh` moved by `world` and tinted by `color` to the vertex and index lists.
-    static void Append(const Mesh& mesh, const Matrix4x4& world, Color color, std::vector<MeshVertex>& vertices,
-                       std::vector<std::uint32_t>& indices);
+    static void Append(const Mesh& mesh, const Matrix4x4& world, Color color,
+                       std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices);
 
 private:
     void Rebuild();

@@ -112,8 +112,8 @@ float TextLayout::MeasureBaked(const Font& font, std::u32string_view run) {
     return width;
 }
 
-TextLayout::Result TextLayout::Layout(const Font& font, std::string_view utf8, float fontSize, Vector2 rectSize,
-                                      TextAnchor anchor, bool wrap) {
+TextLayout::Result TextLayout::Layout(const Font& font, std::string_view utf8, float fontSize,
+                                      Vector2 rectSize, TextAnchor anchor, bool wrap) {
     Result result;
     if (!font.loaded() || fontSize <= 0.0f || utf8.empty()) return result;
     const float scale = fontSize / font.emPixels();
@@ -124,7 +124,8 @@ TextLayout::Result TextLayout::Layout(const Font& font, std::string_view utf8, f
     size_t start = 0;
     while (true) {
         size_t end = text.find(U'\n', start);
-        std::u32string_view paragraph = std::u32string_view(text).substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
+        std::u32string_view paragraph = std::u32string_view(text).substr(
+            start, end == std::u32string::npos ? std::u32string::npos : end - start);
         if (!paragraph.empty() && paragraph.back() == U'\r') paragraph.remove_suffix(1);
         WrapParagraph(font, paragraph, maxWidth, wrap, lines);
         if (end == std::u32string::npos) break;
@@ -135,14 +136,17 @@ TextLayout::Result TextLayout::Layout(const Font& font, std::string_view utf8, f
     const int row = static_cast<int>(anchor) / 3;
     const float lineHeight = font.lineHeight() * scale;
     const float ascent = font.ascent() * scale;
-    const float blockHeight = (font.ascent() - font.descent()) * scale + lineHeight * static_cast<float>(lines.size() - 1);
+    const float blockHeight =
+        (font.ascent() - font.descent()) * scale + lineHeight * static_cast<float>(lines.size() - 1);
     const float top = row == 0 ? rectSize.y : row == 1 ? (rectSize.y + blockHeight) * 0.5f : blockHeight;
 
     float baseline = top - ascent;
     for (std::u32string& text32 : lines) {
         Line line;
         line.width = MeasureBaked(font, text32) * scale;
-        line.x = column == 0 ? 0.0f : column == 1 ? (rectSize.x - line.width) * 0.5f : rectSize.x - line.width;
+        line.x = column == 0   ? 0.0f
+                 : column == 1 ? (rectSize.x - line.width) * 0.5f
+                               : rectSize.x - line.width;
         line.baseline = baseline;
         float pen = line.x;
         for (size_t i = 0; i < text32.size(); ++i) {

@@ -38,8 +38,8 @@ public:
     };
 
     // `fontSize` is the em size in the rectangle's units. Empty when the font is not loaded.
-    static Result Layout(const Font& font, std::string_view utf8, float fontSize, Vector2 rectSize, TextAnchor anchor,
-                         bool wrap);
+    static Result Layout(const Font& font, std::string_view utf8, float fontSize, Vector2 rectSize,
+                         TextAnchor anchor, bool wrap);
     // Invalid sequences become U+FFFD.
     static std::u32string DecodeUtf8(std::string_view utf8);
     // Width of a run of characters on one line at the font's baked size.

@@ -42,8 +42,11 @@ void UIAtlas::PaintSprites() {
                         &pixels_[static_cast<size_t>(((y0 + row) * kSize + x0) * 4)]);
         }
         const float n = static_cast<float>(kSize);
-        Sprite sprite{static_cast<float>(x0) / n, static_cast<float>(y0) / n, static_cast<float>(x0 + kSpriteSize) / n,
-                      static_cast<float>(y0 + kSpriteSize) / n, static_cast<float>(kSpriteSize),
+        Sprite sprite{static_cast<float>(x0) / n,
+                      static_cast<float>(y0) / n,
+                      static_cast<float>(x0 + kSpriteSize) / n,
+                      static_cast<float>(y0 + kSpriteSize) / n,
+                      static_cast<float>(kSpriteSize),
                       SpriteLibrary::Border(id, kSpriteSize)};
         sprites_.emplace(std::string(id), sprite);
         if (id == SpriteLibrary::kWhite) {

@@ -72,12 +72,14 @@ Color UIDrawListBuilder::DisplayColor(const Graphic& graphic) {
         return muted.WithAlpha(c.a * 0.75f);
     }
     const auto* button = dynamic_cast<const Button*>(control);
-    if (button && button->isPressed()) return Color(c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a);
+    if (button && button->isPressed())
+        return Color(c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a);
     return c;
 }
 
 Matrix4x4 UIDrawListBuilder::WorldMatrix(const Transform& transform) {
-    Matrix4x4 m = Matrix4x4::TRS(transform.localPosition(), transform.localRotation(), transform.localScale());
+    Matrix4x4 m =
+        Matrix4x4::TRS(transform.localPosition(), transform.localRotation(), transform.localScale());
     for (const Transform* t = transform.parent(); t; t = t->parent())
         m = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * m;
     return m;
@@ -95,14 +97,16 @@ void UIDrawListBuilder::AddGraphic(const Graphic& graphic, bool worldSpace, UIDr
     } else {
         const Rect rect = graphic.rectTransform()->rect();
         const Sprite& white = atlas_->white();
-        Quad(world, rect.min(), rect.max(), white.u0, white.v0, white.u1, white.v1, Premultiplied(color), out);
+        Quad(world, rect.min(), rect.max(), white.u0, white.v0, white.u1, white.v1, Premultiplied(color),
+             out);
     }
 }
 
 const Sprite& UIDrawListBuilder::SpriteFor(const std::string& id) {
     if (id.empty()) return atlas_->white();
     if (const Sprite* sprite = atlas_->FindSprite(id)) return *sprite;
-    if (reportedSprites_.insert(id).second) Log::Error("UI sprite '" + id + "' does not exist; drawn as a plain rectangle");
+    if (reportedSprites_.insert(id).second)
+        Log::Error("UI sprite '" + id + "' does not exist; drawn as a plain rectangle");
     return atlas_->white();
 }
 
@@ -155,8 +159,9 @@ void UIDrawListBuilder::AddImage(const Image& image, const Matrix4x4& world, Col
 
 void UIDrawListBuilder::AddText(const Text& text, const Matrix4x4& world, Color color, UIDrawList& out) {
     const Rect rect = text.rectTransform()->rect();
-    TextLayout::Result layout = TextLayout::Layout(atlas_->font(), text.text(), static_cast<float>(text.fontSize()),
-                                                   rect.size(), text.alignment(), text.wrap());
+    TextLayout::Result layout =
+        TextLayout::Layout(atlas_->font(), text.text(), static_cast<float>(text.fontSize()), rect.size(),
+                           text.alignment(), text.wrap());
     const Color32 c = Premultiplied(color);
     const Vector2 origin = rect.min();
     for (const TextLayout::PlacedGlyph& g : layout.glyphs)
@@ -173,7 +178,8 @@ void UIDrawListBuilder::AddJoystick(const FloatingJoystick& joystick, UIDrawList
     Begin(false, out);
     Quad(identity, b - Vector2(r, r), b + Vector2(r, r), base->u0, base->v0, base->u1, base->v1, white, out);
     const float kr = r * kKnobShare;
-    Quad(identity, k - Vector2(kr, kr), k + Vector2(kr, kr), knob->u0, knob->v0, knob->u1, knob->v1, white, out);
+    Quad(identity, k - Vector2(kr, kr), k + Vector2(kr, kr), knob->u0, knob->v0, knob->u1, knob->v1, white,
+         out);
 }
 
 void UIDrawListBuilder::Begin(bool worldSpace, UIDrawList& out) {
@@ -185,8 +191,8 @@ void UIDrawListBuilder::Begin(bool worldSpace, UIDrawList& out) {
     out.commands.push_back({worldSpace, static_cast<std::uint32_t>(out.indices.size()), 0});
 }
 
-void UIDrawListBuilder::Quad(const Matrix4x4& world, Vector2 min, Vector2 max, float u0, float v0, float u1, float v1,
-                             Color32 color, UIDrawList& out) {
+void UIDrawListBuilder::Quad(const Matrix4x4& world, Vector2 min, Vector2 max, float u0, float v0, float u1,
+                             float v1, Color32 color, UIDrawList& out) {
     const std::uint32_t base = static_cast<std::uint32_t>(out.vertices.size());
     out.vertices.push_back({world.MultiplyPoint3x4({min.x, max.y, 0}), u0, v0, color});
     out.vertices.push_back({world.MultiplyPoint3x4({max.x, max.y, 0}), u1, v0, color});
@@ -207,14 +213,14 @@ void UIDrawListBuilder::Sliced(const Matrix4x4& world, const Rect& rect, const S
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] <= xs[col] || ys[row] <= ys[row + 1]) continue;
-            Quad(world, {xs[col], ys[row + 1]}, {xs[col + 1], ys[row]}, us[col], vs[row], us[col + 1], vs[row + 1], color,
-                 out);
+            Quad(world, {xs[col], ys[row + 1]}, {xs[col + 1], ys[row]}, us[col], vs[row], us[col + 1],
+                 vs[row + 1], color, out);
         }
     }
 }
 
-void UIDrawListBuilder::Radial(const Matrix4x4& world, const Rect& rect, const Sprite& sprite, const Image& image,
-                               Color32 color, UIDrawList& out) {
+void UIDrawListBuilder::Radial(const Matrix4x4& world, const Rect& rect, const Sprite& sprite,
+                               const Image& image, Color32 color, UIDrawList& out) {
     static constexpr float kOriginDegrees[] = {-90.0f, 0.0f, 90.0f, 180.0f};
     const float start = kOriginDegrees[std::clamp(image.fillOrigin(), 0, 3)];
     const float sign = image.fillClockwise() ? -1.0f : 1.0f;
@@ -223,9 +229,11 @@ void UIDrawListBuilder::Radial(const Matrix4x4& world, const Rect& rect, const S
     std::vector<Vector2> edge{SquareEdge(start)};
     const float step = 45.0f;
     if (sign > 0) {
-        for (float a = (std::floor(start / step) + 1.0f) * step; a < end; a += step) edge.push_back(SquareEdge(a));
+        for (float a = (std::floor(start / step) + 1.0f) * step; a < end; a += step)
+            edge.push_back(SquareEdge(a));
     } else {
-        for (float a = (std::ceil(start / step) - 1.0f) * step; a > end; a -= step) edge.push_back(SquareEdge(a));
+        for (float a = (std::ceil(start / step) - 1.0f) * step; a > end; a -= step)
+            edge.push_back(SquareEdge(a));
     }
     edge.push_back(SquareEdge(end));
 

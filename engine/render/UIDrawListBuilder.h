@@ -43,11 +43,12 @@ private:
 
     void Begin(bool worldSpace, UIDrawList& out);
     // A quad from local corners min..max with texture corners (u0, v0) at the top-left.
-    void Quad(const Matrix4x4& world, Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, Color32 color,
-              UIDrawList& out);
-    void Sliced(const Matrix4x4& world, const Rect& rect, const Sprite& sprite, Color32 color, UIDrawList& out);
-    void Radial(const Matrix4x4& world, const Rect& rect, const Sprite& sprite, const Image& image, Color32 color,
+    void Quad(const Matrix4x4& world, Vector2 min, Vector2 max, float u0, float v0, float u1, float v1,
+              Color32 color, UIDrawList& out);
+    void Sliced(const Matrix4x4& world, const Rect& rect, const Sprite& sprite, Color32 color,
                 UIDrawList& out);
+    void Radial(const Matrix4x4& world, const Rect& rect, const Sprite& sprite, const Image& image,
+                Color32 color, UIDrawList& out);
 
     const UIAtlas* atlas_;
     std::set<std::string, std::less<>> reportedSprites_;

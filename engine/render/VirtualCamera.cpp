@@ -35,7 +35,8 @@ CameraState VirtualCamera::UpdateState(double time) {
     CameraState state{position, rotation, fieldOfView_};
     if (noiseAmplitude_ > 0.0f) {
         const double t = time * noiseFrequency_ * 2.0 * Mathf::PI;
-        state.position += Vector3(Wander(t, 1.0f, 2.3f), Wander(t, 1.3f, 2.9f), Wander(t, 0.7f, 1.9f)) * noiseAmplitude_;
+        state.position +=
+            Vector3(Wander(t, 1.0f, 2.3f), Wander(t, 1.3f, 2.9f), Wander(t, 0.7f, 1.9f)) * noiseAmplitude_;
     }
     return state;
 }

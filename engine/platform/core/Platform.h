@@ -19,8 +19,10 @@ struct WindowOptions {
     // The window's size in screen coordinates (portrait first); the picture follows its framebuffer.
     int width = 540;
     int height = 960;
-    // When set, nothing is shown: frames are drawn off screen at width x height, and after `frames` frames
-    // (at least one) the last picture is written to this path as a PNG.
+    // Nothing is shown: frames are drawn off screen at width x height (tests, screenshots).
+    bool offscreen = false;
+    // When set, the run is off screen and after `frames` frames (at least one) the last picture is written
+    // to this path as a PNG.
     std::string screenshotPath;
     // Frames to run; 0 runs until the window is closed.
     long frames = 0;
@@ -59,7 +61,7 @@ public:
     // The device events of this window, to add to the engine's input once.
     virtual std::shared_ptr<InputSource> inputSource() = 0;
     virtual Renderer& renderer() = 0;
-    // The last drawn picture as RGBA rows, top row first.
+    // The last drawn picture as RGBA rows, top row first: call it before Present, or off screen.
     virtual bool Capture(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
 };
 

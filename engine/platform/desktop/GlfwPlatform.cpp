@@ -15,12 +15,6 @@ std::string& LastGlfwError() {
     return message;
 }
 
-// GLFW is one library per process: it is started with the first window and stopped with the last.
-int& OpenWindows() {
-    static int count = 0;
-    return count;
-}
-
 bool NoDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -38,7 +32,8 @@ GlfwPlatform& GlfwPlatform::Of(GLFWwindow* window) {
 
 bool GlfwPlatform::Open(const WindowOptions& options, std::string& error) {
     if (window_) return true;
-    glfwSetErrorCallback([](int, const char* description) { LastGlfwError() = description ? description : ""; });
+    glfwSetErrorCallback(
+        [](int, const char* description) { LastGlfwError() = description ? description : ""; });
     if (NoDisplay()) {
         error = "there is no display (DISPLAY is not set)";
         return false;
@@ -47,32 +42,35 @@ bool GlfwPlatform::Open(const WindowOptions& options, std::string& error) {
         error = "the windowing system could not be started: " + LastGlfwError();
         return false;
     }
-    offscreen_ = !options.screenshotPath.empty();
+    offscreen_ = options.offscreen || !options.screenshotPath.empty();
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_SAMPLES, offscreen_ ? 0 : 4);
     glfwWindowHint(GLFW_VISIBLE, offscreen_ ? GLFW_FALSE : GLFW_TRUE);
-    window_ = glfwCreateWindow(options.width > 0 ? options.width : 540, options.height > 0 ? options.height : 960,
-                               options.title.c_str(), nullptr, nullptr);
+    window_ =
+        glfwCreateWindow(options.width > 0 ? options.width : 540, options.height > 0 ? options.height : 960,
+                         options.title.c_str(), nullptr, nullptr);
     if (!window_) {
         error = "no OpenGL ES 3.0 window could be created: " + LastGlfwError();
-        if (OpenWindows() == 0) glfwTerminate();
         return false;
     }
-    ++OpenWindows();
     glfwSetWindowUserPointer(window_, this);
     glfwMakeContextCurrent(window_);
     glfwSwapInterval(1);
     if (const GLFWvidmode* mode = glfwGetVideoMode(glfwGetPrimaryMonitor()); mode && mode->refreshRate > 0)
         refreshRate_ = mode->refreshRate;
 
-    glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int width, int height) { Of(w).OnFramebufferSize(width, height); });
+    glfwSetFramebufferSizeCallback(
+        window_, [](GLFWwindow* w, int width, int height) { Of(w).OnFramebufferSize(width, height); });
     glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) { Of(w).OnCursor(x, y); });
-    glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) { Of(w).OnMouseButton(button, action); });
-    glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) { Of(w).OnKey(key, action); });
-    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) { Of(w).OnFocus(focused == GLFW_TRUE); });
+    glfwSetMouseButtonCallback(
+        window_, [](GLFWwindow* w, int button, int action, int) { Of(w).OnMouseButton(button, action); });
+    glfwSetKeyCallback(window_,
+                       [](GLFWwindow* w, int key, int, int action, int) { Of(w).OnKey(key, action); });
+    glfwSetWindowFocusCallback(window_,
+                               [](GLFWwindow* w, int focused) { Of(w).OnFocus(focused == GLFW_TRUE); });
 
     renderer_ = std::make_unique<GLRenderer>();
     if (!renderer_->Initialize(error)) {
@@ -95,9 +93,10 @@ void GlfwPlatform::Close() {
     if (!window_) return;
     glfwMakeContextCurrent(window_);
     renderer_.reset();
+    // GLFW stays initialised until the process ends: terminating it unloads the GL driver, which the next
+    // window of the process (tests open several) would have to load again.
     glfwDestroyWindow(window_);
     window_ = nullptr;
-    if (--OpenWindows() == 0) glfwTerminate();
 }
 
 bool GlfwPlatform::PollEvents() {

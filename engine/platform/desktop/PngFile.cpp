@@ -7,7 +7,8 @@ namespace engine {
 
 bool PngFile::Write(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height,
                     std::string& error) {
-    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         error = "the picture is empty";
         return false;
     }

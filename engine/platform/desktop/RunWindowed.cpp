@@ -28,10 +28,12 @@ int WriteScreenshot(GlfwPlatform& platform, const std::string& path) {
     int width = 0, height = 0;
     std::string error;
     if (!platform.Capture(rgba, width, height) || !PngFile::Write(path, rgba, width, height, error)) {
-        Log::Error("Screenshot not written: " + (error.empty() ? std::string("the picture could not be read") : error));
+        Log::Error("Screenshot not written: " +
+                   (error.empty() ? std::string("the picture could not be read") : error));
         return 1;
     }
-    Log::Info("Screenshot written to " + path + " (" + std::to_string(width) + "x" + std::to_string(height) + ")");
+    Log::Info("Screenshot written to " + path + " (" + std::to_string(width) + "x" + std::to_string(height) +
+              ")");
     return 0;
 }
 }  // namespace
@@ -40,7 +42,8 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     GlfwPlatform platform;
     std::string error;
     if (!platform.Open(options, error)) {
-        Log::Error("Cannot open a window: " + error + (options.noWindowHint.empty() ? "" : "; " + options.noWindowHint));
+        Log::Error("Cannot open a window: " + error +
+                   (options.noWindowHint.empty() ? "" : "; " + options.noWindowHint));
         return kNoWindowExitCode;
     }
     const bool screenshot = !options.screenshotPath.empty();

@@ -38,7 +38,8 @@ GLProgram::~GLProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GLProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error) {
+bool GLProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource,
+                      std::string& error) {
     std::string message;
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, message);
     if (!vs) {

@@ -34,7 +34,8 @@ bool GLRenderTarget::Create(int width, int height, int samples, std::string& err
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
     glGenRenderbuffers(1, &depthBuffer_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled_ ? samples : 0, GL_DEPTH24_STENCIL8, width_, height_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled_ ? samples : 0, GL_DEPTH24_STENCIL8,
+                                     width_, height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         error = "the off-screen framebuffer is incomplete";
@@ -78,7 +79,8 @@ bool GLRenderTarget::Read(std::vector<std::uint8_t>& rgba) const {
     const size_t row = static_cast<size_t>(width_) * 4;
     rgba.resize(bottomUp.size());
     for (int y = 0; y < height_; ++y)
-        std::copy_n(&bottomUp[static_cast<size_t>(height_ - 1 - y) * row], row, &rgba[static_cast<size_t>(y) * row]);
+        std::copy_n(&bottomUp[static_cast<size_t>(height_ - 1 - y) * row], row,
+                    &rgba[static_cast<size_t>(y) * row]);
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
     return true;
 }

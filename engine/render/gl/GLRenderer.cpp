@@ -13,6 +13,8 @@ static_assert(sizeof(InstanceData) == 80, "InstanceData layout is uploaded as it
 static_assert(sizeof(UIVertex) == 24, "UIVertex layout is uploaded as it stands");
 
 constexpr int kMultisamples = 4;
+// Screen-space UI is drawn without depth testing; the range only keeps elements moved in z from clipping.
+constexpr float kUIDepth = 10000.0f;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -94,8 +96,9 @@ void GLRenderer::Render(Engine& engine) {
     glBindVertexArray(vertexArray_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    const Color clear = scene_.hasCamera ? Graded(scene_.clearWithSky ? scene_.skyBottom : scene_.clearColor, scene_.grade)
-                                         : Color(0.08f, 0.08f, 0.1f);
+    const Color clear = scene_.hasCamera
+                            ? Graded(scene_.clearWithSky ? scene_.skyBottom : scene_.clearColor, scene_.grade)
+                            : Color(0.08f, 0.08f, 0.1f);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -153,10 +156,12 @@ void GLRenderer::UseMeshProgram(bool unlit) {
     glUniformMatrix4fv(meshProgram_.Uniform("u_viewProjection"), 1, GL_FALSE, viewProjection_.data());
     const Vector3 d = scene_.lightDirection;
     glUniform3f(meshProgram_.Uniform("u_lightDirection"), d.x, d.y, d.z);
-    glUniform3f(meshProgram_.Uniform("u_lightColor"), scene_.lightColor.r, scene_.lightColor.g, scene_.lightColor.b);
+    glUniform3f(meshProgram_.Uniform("u_lightColor"), scene_.lightColor.r, scene_.lightColor.g,
+                scene_.lightColor.b);
     glUniform3f(meshProgram_.Uniform("u_ambient"), scene_.ambient.r, scene_.ambient.g, scene_.ambient.b);
     glUniform1f(meshProgram_.Uniform("u_unlit"), unlit ? 1.0f : 0.0f);
-    glUniform3f(meshProgram_.Uniform("u_tint"), scene_.grade.tint.r, scene_.grade.tint.g, scene_.grade.tint.b);
+    glUniform3f(meshProgram_.Uniform("u_tint"), scene_.grade.tint.r, scene_.grade.tint.g,
+                scene_.grade.tint.b);
     glUniform1f(meshProgram_.Uniform("u_saturation"), scene_.grade.saturation);
 }
 
@@ -200,15 +205,18 @@ void GLRenderer::DrawShadows() {
     glDisable(GL_BLEND);
 }
 
-void GLRenderer::DrawMesh(const std::shared_ptr<const Mesh>& mesh, size_t firstInstance, size_t count, bool mirrored) {
+void GLRenderer::DrawMesh(const std::shared_ptr<const Mesh>& mesh, size_t firstInstance, size_t count,
+                          bool mirrored) {
     const GLMeshCache::Buffers& buffers = meshes_.Get(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          Offset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                          Offset(offsetof(MeshVertex, color)));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const size_t base = firstInstance * sizeof(InstanceData);
     for (GLuint column = 0; column < 4; ++column) {
@@ -218,12 +226,14 @@ void GLRenderer::DrawMesh(const std::shared_ptr<const Mesh>& mesh, size_t firstI
         glVertexAttribDivisor(3 + column, 1);
     }
     glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), Offset(base + offsetof(InstanceData, color)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          Offset(base + offsetof(InstanceData, color)));
     glVertexAttribDivisor(7, 1);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
     // World space is left-handed and the view mirrors it, so outward faces wind clockwise on screen.
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
     ++stats_.drawCalls;
     for (GLuint a = 3; a <= 7; ++a) {
         glVertexAttribDivisor(a, 0);
@@ -258,8 +268,8 @@ void GLRenderer::DrawUI() {
     glUniform1i(uiProgram_.Uniform("u_atlas"), 0);
 
     glBindBuffer(GL_ARRAY_BUFFER, uiVertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_.vertices.size() * sizeof(UIVertex)), ui_.vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_.vertices.size() * sizeof(UIVertex)),
+                 ui_.vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_.indices.size() * sizeof(std::uint32_t)),
                  ui_.indices.data(), GL_STREAM_DRAW);
@@ -268,10 +278,11 @@ void GLRenderer::DrawUI() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UIVertex), Offset(offsetof(UIVertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVertex), Offset(offsetof(UIVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVertex),
+                          Offset(offsetof(UIVertex, color)));
 
-    const Matrix4x4 screen =
-        Matrix4x4::Ortho(0.0f, static_cast<float>(width_), 0.0f, static_cast<float>(height_), -1.0f, 1.0f);
+    const Matrix4x4 screen = Matrix4x4::Ortho(0.0f, static_cast<float>(width_), 0.0f,
+                                              static_cast<float>(height_), -kUIDepth, kUIDepth);
     for (const UIDrawCommand& command : ui_.commands) {
         if (command.indexCount == 0 || (command.worldSpace && !scene_.hasCamera)) continue;
         const Matrix4x4& matrix = command.worldSpace ? viewProjection_ : screen;
@@ -296,7 +307,8 @@ bool GLRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
     const size_t row = static_cast<size_t>(width_) * 4;
     rgba.resize(bottomUp.size());
     for (int y = 0; y < height_; ++y)
-        std::copy_n(&bottomUp[static_cast<size_t>(height_ - 1 - y) * row], row, &rgba[static_cast<size_t>(y) * row]);
+        std::copy_n(&bottomUp[static_cast<size_t>(height_ - 1 - y) * row], row,
+                    &rgba[static_cast<size_t>(y) * row]);
     return true;
 }
 
