@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/events/Log.h"
 #include "engine/scene/Behaviour.h"
@@ -59,13 +60,17 @@ void RoutineScheduler::Stop(const RoutineHandle& routine) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
-    for (auto& record : active_) {
+    // By index, holding each record: destroying a routine's frame runs destructors that may start others.
+    ++resumeDepth_;
+    for (size_t i = 0; i < active_.size(); ++i) {
+        std::shared_ptr<RoutineRecord> record = active_[i];
         if (record->owner != &owner || record->finished) continue;
         if (record->running)
             record->stopRequested = true;
         else
             Finish(*record);
     }
+    --resumeDepth_;
 }
 
 void RoutineScheduler::ResumeDue() {
@@ -83,8 +88,10 @@ void RoutineScheduler::ResumeDue() {
             case RoutineWait::Seconds: due = now + kTimeTolerance >= r.wakeAt; break;
             case RoutineWait::RealSeconds: due = realNow + kTimeTolerance >= r.wakeAt; break;
             case RoutineWait::NextFrame: due = true; break;
-            case RoutineWait::Until: due = r.predicate(); break;
-            case RoutineWait::While: due = !r.predicate(); break;
+            case RoutineWait::Until:
+            case RoutineWait::While:
+                if (!CheckPredicate(r, due)) continue;
+                break;
             case RoutineWait::Routine: due = !r.awaited || r.awaited->finished; break;
             case RoutineWait::None: due = true; break;
         }
@@ -92,6 +99,23 @@ void RoutineScheduler::ResumeDue() {
     }
     --resumeDepth_;
     if (resumeDepth_ == 0 && needsCompact_) Compact();
+}
+
+bool RoutineScheduler::CheckPredicate(RoutineRecord& record, bool& due) {
+    try {
+        if (!record.predicate) throw std::runtime_error("the wait has no condition");
+        bool holds = record.predicate();
+        due = record.wait == RoutineWait::Until ? holds : !holds;
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error("Routine of " + record.owner->TypeName() + " on '" + record.owner->name() +
+                   "' failed in its wait condition: " + e.what());
+    } catch (...) {
+        Log::Error("Routine of " + record.owner->TypeName() + " on '" + record.owner->name() +
+                   "' failed in its wait condition");
+    }
+    Finish(record);
+    return false;
 }
 
 int RoutineScheduler::runningCount() const {

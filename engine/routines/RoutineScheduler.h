@@ -54,6 +54,8 @@ public:
 
 private:
     void Resume(RoutineRecord& record);
+    // False (and the routine finished, logged) when the condition cannot be evaluated.
+    bool CheckPredicate(RoutineRecord& record, bool& due);
     void Finish(RoutineRecord& record);
     void Compact();
 

@@ -57,6 +57,9 @@ void Engine::Frame(double realSeconds) {
     time_.BeginFrame(realSeconds);
     input_->BeginFrame();
     ui_->ProcessInput(*input_);
+    // Objects that woke since the last frame (a scene loaded at its end) start before their first fixed
+    // step, so no trigger reaches a component that has not started.
+    RunStarts();
     while (time_.NextFixedStep()) {
         RunFixedUpdates();
         physics_->Step(time_.fixedDeltaTime());
@@ -87,6 +90,11 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
 }
 
 GameObject* Engine::CreateInScene(Scene& scene, std::string name, Transform* parent) {
+    if (parent && parent->gameObject().beingDestroyed_) {
+        Log::Error("'" + name + "' cannot be created under '" + parent->name() +
+                   "', which is being destroyed; it is made a root object instead");
+        parent = nullptr;
+    }
     auto owned = std::make_unique<GameObject>(*this, scene, std::move(name));
     GameObject* object = owned.get();
     scene.objects_.push_back(std::move(owned));
@@ -260,8 +268,29 @@ void Engine::SwitchToScene(int buildIndex) {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    std::vector<GameObject*> roots = scene.roots_;
-    DestroyTreesNow(roots);
+    // Callbacks of the objects going away may make new ones; those go too, a few rounds at most.
+    for (int round = 0; !scene.roots_.empty(); ++round) {
+        if (round == 8) {
+            Log::Error("Scene '" + scene.name() + "' keeps making objects while it unloads; " +
+                       std::to_string(scene.roots_.size()) + " are dropped without callbacks");
+            for (GameObject* root : std::vector<GameObject*>(scene.roots_)) {
+                std::vector<GameObject*> subtree;
+                CollectSubtree(*root, subtree);
+                for (GameObject* g : subtree) {
+                    for (auto& c : g->components_)
+                        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                            UnregisterBehaviour(*b);
+                            routines_.StopAll(*b);
+                        }
+                }
+            }
+            scene.roots_.clear();
+            scene.objects_.clear();
+            break;
+        }
+        std::vector<GameObject*> roots = scene.roots_;
+        DestroyTreesNow(roots);
+    }
     scene.isLoaded_ = false;
 }
 
@@ -496,8 +525,11 @@ void Engine::DestroyTreesNow(const std::vector<GameObject*>& roots) {
         }
         if (std::find(scenes.begin(), scenes.end(), root->scene_) == scenes.end()) scenes.push_back(root->scene_);
     }
-    for (Scene* scene : scenes)
-        std::erase_if(scene->objects_, [](const std::unique_ptr<GameObject>& g) { return g->beingDestroyed_; });
+    std::sort(all.begin(), all.end());
+    auto ours = [&all](const std::unique_ptr<GameObject>& g) {
+        return std::binary_search(all.begin(), all.end(), g.get());
+    };
+    for (Scene* scene : scenes) std::erase_if(scene->objects_, ours);
 }
 
 void Engine::DestroyComponentNow(Component& component) {

@@ -3,9 +3,12 @@
 #include "engine/events/Event.h"
 #include "framework/haptics/IHapticService.h"
 
+#include <memory>
+
 namespace engine {
+class Engine;
 class PlatformHaptics;
-}
+}  // namespace engine
 
 namespace OrvexCoreModules::OrvexCore::Module::Haptic {
 
@@ -24,8 +27,10 @@ public:
         SoftImpact = 8
     };
 
+    // Plays on whatever haptics the engine has when an effect is asked for, so a back end set later is used.
+    explicit HapticService(engine::Engine& engine);
+    // Plays on one device (tests, tools).
     explicit HapticService(engine::PlatformHaptics& platform);
-    ~HapticService() override;
     HapticService(const HapticService&) = delete;
     HapticService& operator=(const HapticService&) = delete;
 
@@ -44,9 +49,15 @@ public:
 
 private:
     void Play(FeedbackType type);
+    engine::PlatformHaptics& Device();
+    void Follow(engine::PlatformHaptics& device);
 
-    engine::PlatformHaptics* platform_;
-    engine::EventToken stoppedToken_;
+    engine::Engine* engine_ = nullptr;
+    engine::PlatformHaptics* fixed_ = nullptr;
+    engine::PlatformHaptics* followed_ = nullptr;
+    // The device's stopped-pattern handler checks this, so neither the device nor the service has to
+    // outlive the other.
+    std::shared_ptr<HapticService*> self_ = std::make_shared<HapticService*>(this);
     bool enabled_ = true;
     bool playing_ = false;
 };

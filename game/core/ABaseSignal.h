@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
 #include "game/core/ISignal.h"
 
 namespace hotel {
@@ -31,6 +33,14 @@ public:
 
     void On(Handler handler) { _callbacks.emplace_back(std::move(handler), -1); }
     void Once(Handler handler) { _callbacks.emplace_back(std::move(handler), 1); }
+    // Like On, for a handler that belongs to a scene object: it is skipped once the owner is destroyed,
+    // so a subscriber that goes away before the signal never runs on freed memory.
+    void On(const engine::Object& owner, Handler handler) {
+        engine::Handle<const engine::Object> alive(&owner);
+        On(Handler([alive, handler = std::move(handler)](auto&&... args) {
+            if (alive) handler(args...);
+        }));
+    }
     int SubscriptionCount() const { return static_cast<int>(_callbacks.size()); }
 
 protected:
@@ -41,17 +51,25 @@ protected:
     template <class... Args>
     void DispatchToAll(Args&&... args) {
         const size_t count = _callbacks.size();
+        ++_depth;
         for (size_t i = 0; i < count; ++i) {
             if (!_callbacks[i].IsAvailable()) continue;
             _callbacks[i].Handle();
             Handler handler = _callbacks[i].HandlerFn;
-            handler(args...);
+            try {
+                handler(args...);
+            } catch (...) {
+                --_depth;
+                throw;
+            }
         }
-        std::erase_if(_callbacks, [](const Callback& c) { return !c.IsAvailable(); });
+        // Only the outermost dispatch prunes: a nested one must not move the slots the outer walk reads.
+        if (--_depth == 0) std::erase_if(_callbacks, [](const Callback& c) { return !c.IsAvailable(); });
     }
 
 private:
     std::vector<Callback> _callbacks;
+    int _depth = 0;
 };
 
 // A signal without argument.

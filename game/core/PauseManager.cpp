@@ -17,4 +17,9 @@ void PauseManager::Resume(const void* objectId) {
     engine().time().SetTimeScale(_blockers.empty() ? 1.0f : 0.0f);
 }
 
+void PauseManager::OnDestroy() {
+    // A scene that ends while paused (a reload from a popup) must not leave the next one frozen.
+    if (!_blockers.empty()) engine().time().SetTimeScale(1.0f);
+}
+
 }  // namespace hotel

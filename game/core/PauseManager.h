@@ -13,6 +13,9 @@ public:
     void Resume(const void* objectId);
     bool IsPaused() const { return !_blockers.empty(); }
 
+protected:
+    void OnDestroy() override;
+
 private:
     std::vector<const void*> _blockers;
 };

@@ -77,7 +77,12 @@ bool UpgradeCatalog::LoadText(std::string_view text, const std::string& source) 
             fail("key \"Id\" names no known upgrade");
             continue;
         }
-        upgrade.Name = entry.value("Name", upgrade.Id());
+        auto name = entry.find("Name");
+        if (name != entry.end() && !name->is_string()) {
+            fail("key \"Name\" is not a string");
+            continue;
+        }
+        upgrade.Name = name != entry.end() ? name->get<std::string>() : upgrade.Id();
         auto number = [&](const char* key, float& out) {
             auto it = entry.find(key);
             if (it == entry.end() || !it->is_number()) {

@@ -147,6 +147,17 @@ TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndEnds) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "on 'Runner' failed: broken routine"));
 }
 
+TEST_F(RoutineTest, ThrowingWaitConditionEndsOnlyThatRoutine) {
+    LogCapture log;
+    auto failing = []() -> Routine { co_await WaitUntil{[]() -> bool { throw std::runtime_error("no door"); }}; };
+    RoutineHandle bad = runner->StartRoutine(failing());
+    runner->StartRoutine(runner->Frames(3));
+    driver.Step(4);
+    EXPECT_FALSE(bad.running());
+    EXPECT_EQ(runner->steps.size(), 3u) << "the rest of the frame still runs";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "failed in its wait condition: no door"));
+}
+
 TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
     LogCapture log;
     runner->gameObject().SetActive(false);

@@ -209,3 +209,44 @@ TEST_F(LifecycleTest, FindComponentsInParentsAndChildren) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Makes a new object from its last callback, as a careless component might.
+class Spawner : public Behaviour {
+public:
+    bool underParent = false;
+
+protected:
+    void OnDestroy() override {
+        Transform* parent = underParent ? &transform() : nullptr;
+        engine().CreateGameObject("Late", parent)->AddComponent<Spawner>();
+    }
+};
+
+TEST(LifecycleTeardownTest, ObjectsMadeWhileTheirSceneOrParentGoesAwayAreHandled) {
+    LogCapture log;
+    Engine engine;
+    HeadlessDriver driver(engine);
+    engine.sceneList().Add("A", [&](Scene&) { engine.CreateGameObject("Root")->AddComponent<Spawner>(); });
+    engine.sceneList().Add("B", [](Scene&) {});
+    engine.LoadSceneNow(0);
+    driver.Step();
+    engine.LoadSceneNow(1);
+    driver.Step();
+    EXPECT_EQ(engine.activeScene().rootCount(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "keeps making objects while it unloads"));
+
+    auto* parent = engine.CreateGameObject("Parent")->AddComponent<Spawner>();
+    parent->underParent = true;
+    engine.Destroy(&parent->gameObject());
+    driver.Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "which is being destroyed; it is made a root object instead"));
+    GameObject* late = engine.activeScene().Find("Late");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->transform().parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/core/PlatformHaptics.h"
+#include "engine/scene/Engine.h"
 #include "framework/haptics/HapticService.h"
 
 namespace {
@@ -35,6 +36,20 @@ TEST(HapticServiceTest, DisabledServicePlaysNothingAndKeepsPlayingAsItWas) {
     service.HeavyImpact();
     EXPECT_TRUE(device.played.empty());
     EXPECT_FALSE(service.playing());
+}
+
+TEST(HapticServiceTest, FollowsTheEnginesCurrentDeviceAndOutlivesIt) {
+    engine::Engine engine;
+    HapticService service(engine);
+    {
+        SlowDevice device;
+        engine.SetHaptics(&device);
+        service.Selection();
+        EXPECT_EQ(device.played, std::vector<int>{0});
+        engine.SetHaptics(nullptr);
+    }
+    service.Failure();
+    EXPECT_EQ(static_cast<engine::DesktopHaptics&>(engine.haptics()).lastFeedbackType(), 3);
 }
 
 TEST(HapticServiceTest, DesktopBackEndCountsAndEndsAtOnce) {

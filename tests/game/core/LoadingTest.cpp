@@ -158,3 +158,47 @@ TEST_F(LoadingTest, TheBarNeverMovesBackNorPassesTheHandOverPoint) {
 
 }  // namespace
 }  // namespace hotel
+
+#include "engine/di/ProjectContext.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/PostLoadingScreen.h"
+#include "game/core/Timer.h"
+#include "game/core/TimerInstaller.h"
+
+namespace hotel {
+namespace {
+
+TEST(PostLoadingScreenTest, FinishesTheBarThenFadesTheOverlayOut) {
+    engine::Engine engine;
+    engine::ProjectContext project(engine);
+    project.Run();
+    engine::HeadlessDriver driver(engine);
+    engine::Slider* slider = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    engine.sceneList().Add("Hotel", [&](engine::Scene&) {
+        auto* services = engine.CreateGameObject("Services");
+        services->AddComponent<TimerInstaller>(services->AddComponent<Timer>());
+        auto* overlay = engine.CreateGameObject("Overlay");
+        group = overlay->AddComponent<engine::CanvasGroup>();
+        slider = engine.CreateGameObject("Bar", &overlay->transform())->AddComponent<engine::Slider>();
+        auto* screen = overlay->AddComponent<PostLoadingScreen>();
+        screen->_canvasGroup = group;
+        screen->_slider = slider;
+        screen->_startSliderValue = 0.8f;
+        screen->_hideDelay = 0.5f;
+        screen->_animationDuration = 0.25f;
+    });
+    engine.LoadSceneNow(0);
+    driver.Step();
+    EXPECT_GE(slider->value(), 0.8f);
+    EXPECT_LT(slider->value(), 1.0f);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    driver.RunSeconds(0.55);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+    driver.RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    EXPECT_TRUE(group->gameObject().activeSelf()) << "the overlay is left in place at opacity 0";
+}
+
+}  // namespace
+}  // namespace hotel

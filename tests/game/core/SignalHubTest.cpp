@@ -40,6 +40,33 @@ TEST(SignalHubTest, SubscribingOrDispatchingFromAHandlerIsSafe) {
     EXPECT_EQ(calls, (std::vector<float>{50.0f}));
 }
 
+TEST(SignalHubTest, NestedDispatchOfTheSameSignalKeepsTheOuterWalkIntact) {
+    Signals::EarnMoney signal;
+    std::vector<char> calls;
+    signal.Once([&](float) {
+        calls.push_back('A');
+        signal.Dispatch(0.0f);
+    });
+    signal.On([&](float) { calls.push_back('B'); });
+    signal.On([&](float) { calls.push_back('C'); });
+    signal.Dispatch(0.0f);
+    EXPECT_EQ(calls, (std::vector<char>{'A', 'B', 'C', 'B', 'C'}));
+    EXPECT_EQ(signal.SubscriptionCount(), 2);
+}
+
+TEST(SignalHubTest, OwnedSubscriptionsEndWithTheirOwner) {
+    engine::Engine engine;
+    Signals::EarnMoney signal;
+    int calls = 0;
+    engine::GameObject* owner = engine.CreateGameObject("View");
+    signal.On(*owner, [&](float) { ++calls; });
+    signal.Dispatch(1.0f);
+    engine.Destroy(owner);
+    engine.Frame(1.0 / 60);
+    signal.Dispatch(1.0f);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(SignalHubTest, OneInstancePerTypePerHub) {
     engine::Engine engine;
     auto* a = engine.CreateGameObject("HubA")->AddComponent<SignalHub>();

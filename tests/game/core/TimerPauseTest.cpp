@@ -65,3 +65,20 @@ TEST_F(TimerPauseTest, PendingActionsDieWithTheTimer) {
 
 }  // namespace
 }  // namespace hotel
+
+namespace hotel {
+namespace {
+
+TEST(PauseManagerTest, AScenePausedAtItsEndDoesNotFreezeTheNext) {
+    engine::Engine engine;
+    engine::HeadlessDriver driver(engine);
+    auto* pause = engine.CreateGameObject("Pause")->AddComponent<PauseManager>();
+    int popup = 0;
+    pause->Pause(&popup);
+    engine.Destroy(&pause->gameObject());
+    driver.Step();
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace hotel

@@ -29,10 +29,11 @@ TEST(UpgradeTest, FormulasClampTheLevel) {
         int maxLevel, level;
         float expected;
     } cases[] = {
-        {Formula::Plus, 3, 1, 5, 0, 3},      {Formula::Plus, 3, 1, 5, 2, 5},     {Formula::Plus, 3, 1, 5, 5, 8},
-        {Formula::Plus, 3, 1, 5, 9, 8},      {Formula::Exponent, 10, 1.5f, 5, 0, 10},
-        {Formula::Exponent, 10, 1.5f, 5, 2, 22.5f}, {Formula::Minus, 30, 2, 20, 4, 22},
-        {Formula::Minus, 1, 2, 20, 3, -5},   {Formula::Plus, 3, 1, 5, -2, 3},
+        {Formula::Plus, 3, 1, 5, 0, 3},          {Formula::Plus, 3, 1, 5, 2, 5},
+        {Formula::Plus, 3, 1, 5, 5, 8},          {Formula::Plus, 3, 1, 5, 9, 8},
+        {Formula::Exponent, 10, 1.5f, 5, 0, 10}, {Formula::Exponent, 10, 1.5f, 5, 2, 22.5f},
+        {Formula::Minus, 30, 2, 20, 4, 22},      {Formula::Minus, 1, 2, 20, 3, -5},
+        {Formula::Plus, 3, 1, 5, -2, 3},
     };
     for (const Case& c : cases) {
         Upgrade u = MakeUpgrade("TestUpgradeId", c.start, c.step, c.formula, c.maxLevel);
@@ -70,6 +71,9 @@ TEST_F(UpgradesControllerTest, LevelUpThroughTheSignalIsSharedSavedAndStopsAtMax
     EXPECT_EQ(raised, 2) << "level-ups past the maximum raise nothing";
     EXPECT_FALSE(first.CanLevelUp());
     EXPECT_EQ(engine.saves().Load<int>("HandCapacity", -1), 2);
+    engine.saves().DeleteKey("HandCapacity");
+    hub->Get<Signals::UpgradeLevelUp>().Dispatch(&hands);
+    EXPECT_FALSE(engine.saves().HasKey("HandCapacity")) << "a refused level-up saves nothing";
 }
 
 TEST_F(UpgradesControllerTest, LevelsComeBackFromTheSaveFileAndStartAtZero) {
@@ -98,13 +102,16 @@ TEST(UpgradeCatalogTest, BadEntriesAreSkippedWithFileAndKeyNamed) {
         {"Id": "HandCapacity", "StartValue": 3, "Step": 1, "Formula": "Plus", "MaxLevel": 7},
         {"Id": "NoSuchUpgrade", "StartValue": 1, "Step": 1, "Formula": "Plus", "MaxLevel": 1},
         {"Id": "GuestPatience", "StartValue": "x", "Step": 1, "Formula": "Plus", "MaxLevel": 1},
-        {"Id": "CheckInPrice", "StartValue": 10, "Step": 1.25, "Formula": "Square", "MaxLevel": 1}
-    ]})", "Upgrades.json");
+        {"Id": "CheckInPrice", "StartValue": 10, "Step": 1.25, "Formula": "Square", "MaxLevel": 1},
+        {"Id": "CleaningTime", "Name": 5, "StartValue": 3, "Step": 0.3, "Formula": "Minus", "MaxLevel": 6}
+    ]})",
+                                  "Upgrades.json");
     EXPECT_FALSE(clean);
     ASSERT_EQ(catalog.upgrades().size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Upgrades.json' upgrades[1] (\"NoSuchUpgrade\")"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"StartValue\""));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Formula\""));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Name\""));
     EXPECT_FALSE(catalog.LoadText("{ not json", "Broken.json"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Broken.json'"));
 }

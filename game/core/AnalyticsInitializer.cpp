@@ -1,0 +1,10 @@
+#include "game/core/AnalyticsInitializer.h"
+
+#include "engine/platform/core/Analytics.h"
+#include "engine/scene/Engine.h"
+
+namespace hotel {
+
+void AnalyticsInitializer::Start() { engine().analytics().Initialize(); }
+
+}  // namespace hotel
