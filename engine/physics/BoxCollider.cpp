@@ -8,10 +8,14 @@
 namespace engine {
 
 namespace {
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 }  // namespace
 
-BoxCollider::BoxCollider(Vector3 size, Vector3 center) : size_(Abs(size)) { SetCenter(center); }
+BoxCollider::BoxCollider(Vector3 size, Vector3 center) : size_(Abs(size)) {
+    SetCenter(center);
+}
 
 void BoxCollider::SetSize(Vector3 size) {
     if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f)

@@ -15,16 +15,19 @@ CapsuleCollider::CapsuleCollider(float radius, float height, int direction, Vect
     if (direction >= 0 && direction <= 2)
         direction_ = direction;
     else
-        Log::Error("CapsuleCollider: direction " + std::to_string(direction) + " is not 0 (X), 1 (Y) or 2 (Z); using 1");
+        Log::Error("CapsuleCollider: direction " + std::to_string(direction) +
+                   " is not 0 (X), 1 (Y) or 2 (Z); using 1");
 }
 
 void CapsuleCollider::SetRadius(float radius) {
-    if (radius < 0.0f) Log::Warning("CapsuleCollider on '" + name() + "': a negative radius is used as its magnitude");
+    if (radius < 0.0f)
+        Log::Warning("CapsuleCollider on '" + name() + "': a negative radius is used as its magnitude");
     radius_ = std::fabs(radius);
 }
 
 void CapsuleCollider::SetHeight(float height) {
-    if (height < 0.0f) Log::Warning("CapsuleCollider on '" + name() + "': a negative height is used as its magnitude");
+    if (height < 0.0f)
+        Log::Warning("CapsuleCollider on '" + name() + "': a negative height is used as its magnitude");
     height_ = std::fabs(height);
 }
 

@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Hits where the capsule already touches and moves along or away from the surface do not stop it.
 constexpr float kLeavingTolerance = 1e-3f;
@@ -27,17 +29,29 @@ CharacterController::CharacterController(float radius, float height, Vector3 cen
     SetCenter(center);
 }
 
-void CharacterController::SetRadius(float radius) { radius_ = std::fabs(radius); }
+void CharacterController::SetRadius(float radius) {
+    radius_ = std::fabs(radius);
+}
 
-void CharacterController::SetHeight(float height) { height_ = std::fabs(height); }
+void CharacterController::SetHeight(float height) {
+    height_ = std::fabs(height);
+}
 
-void CharacterController::SetStepOffset(float offset) { stepOffset_ = std::max(0.0f, offset); }
+void CharacterController::SetStepOffset(float offset) {
+    stepOffset_ = std::max(0.0f, offset);
+}
 
-void CharacterController::SetSkinWidth(float width) { skinWidth_ = std::max(1e-4f, width); }
+void CharacterController::SetSkinWidth(float width) {
+    skinWidth_ = std::max(1e-4f, width);
+}
 
-void CharacterController::SetSlopeLimit(float degrees) { slopeLimit_ = std::clamp(degrees, 0.0f, 180.0f); }
+void CharacterController::SetSlopeLimit(float degrees) {
+    slopeLimit_ = std::clamp(degrees, 0.0f, 180.0f);
+}
 
-void CharacterController::SetMinMoveDistance(float distance) { minMoveDistance_ = std::max(0.0f, distance); }
+void CharacterController::SetMinMoveDistance(float distance) {
+    minMoveDistance_ = std::max(0.0f, distance);
+}
 
 ColliderShape CharacterController::WorldShape() const {
     const Transform& t = transform();
@@ -56,7 +70,8 @@ bool CharacterController::Walkable(Vector3 normal) const {
 CollisionFlags CharacterController::Move(Vector3 motion) {
     if (!enabledInLifecycle()) {
         if (!warnedInactive_)
-            Log::Warning("CharacterController.Move on '" + name() + "' while it is disabled or inactive; ignored");
+            Log::Warning("CharacterController.Move on '" + name() +
+                         "' while it is disabled or inactive; ignored");
         warnedInactive_ = true;
         return CollisionFlags::None;
     }
@@ -75,16 +90,15 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
 
     CollisionFlags flags = CollisionFlags::None;
     if (motion.magnitude() >= minMoveDistance_) {
-        // Up by the step offset, across, then down again: a step lower than the offset is climbed.
-        const Vector3 across(motion.x, 0.0f, motion.z);
-        const float stepUp = isGrounded() && across.sqrMagnitude() > 0.0f ? stepOffset_ : 0.0f;
-        const float up = stepUp + std::max(motion.y, 0.0f);
-        float rose = 0.0f;
-        if (up > 0.0f) rose = Slide(capsule, Vector3::up() * up, Pass::Up, flags).y;
-        const float credit = std::min(stepUp, std::max(rose, 0.0f));
-        Slide(capsule, across, Pass::Side, flags);
-        const float down = credit + std::max(-motion.y, 0.0f);
-        if (down > 0.0f) Slide(capsule, Vector3::down() * down, Pass::Down, flags);
+        const bool across = motion.x != 0.0f || motion.z != 0.0f;
+        const ColliderShape from = capsule;
+        const bool stepping = isGrounded() && across && stepOffset_ > 0.0f;
+        // A step that does not end on walkable ground (a steep slope, a ledge) is not taken.
+        if (!Passes(capsule, motion, stepping ? stepOffset_ : 0.0f, flags) && stepping) {
+            capsule = from;
+            flags = CollisionFlags::None;
+            Passes(capsule, motion, 0.0f, flags);
+        }
     }
     if (!HasFlag(flags, CollisionFlags::Below) && motion.y <= 0.0f) {
         // Settle onto ground within reach, so that walking on the level keeps the controller grounded.
@@ -104,7 +118,23 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     return flags;
 }
 
-Vector3 CharacterController::Slide(ColliderShape& capsule, Vector3 motion, Pass pass, CollisionFlags& flags) {
+// Up by the step offset, across, then down again, so that a step lower than the offset is climbed. True
+// when the move ended standing on walkable ground.
+bool CharacterController::Passes(ColliderShape& capsule, Vector3 motion, float stepUp,
+                                 CollisionFlags& flags) {
+    bool landed = false;
+    const float up = stepUp + std::max(motion.y, 0.0f);
+    float rose = 0.0f;
+    if (up > 0.0f) rose = Slide(capsule, Vector3::up() * up, Pass::Up, flags, landed).y;
+    const float credit = std::min(stepUp, std::max(rose, 0.0f));
+    Slide(capsule, Vector3(motion.x, 0.0f, motion.z), Pass::Side, flags, landed);
+    const float down = credit + std::max(-motion.y, 0.0f);
+    if (down > 0.0f) Slide(capsule, Vector3::down() * down, Pass::Down, flags, landed);
+    return landed;
+}
+
+Vector3 CharacterController::Slide(ColliderShape& capsule, Vector3 motion, Pass pass, CollisionFlags& flags,
+                                   bool& landed) {
     const Vector3 start = capsule.p0;
     Vector3 remaining = motion;
     Vector3 lastNormal;
@@ -125,7 +155,10 @@ Vector3 CharacterController::Slide(ColliderShape& capsule, Vector3 motion, Pass 
                                               : CollisionFlags::Sides);
         Vector3 normal = hit.normal;
         if (pass == Pass::Up) break;
-        if (pass == Pass::Down && Walkable(normal)) break;
+        if (pass == Pass::Down && Walkable(normal)) {
+            landed = true;
+            break;
+        }
         if (pass == Pass::Side && !Walkable(normal)) {
             // A wall or a slope too steep to climb: slide along it without rising.
             Vector3 flat(normal.x, 0.0f, normal.z);
@@ -136,8 +169,9 @@ Vector3 CharacterController::Slide(ColliderShape& capsule, Vector3 motion, Pass 
         if (hadNormal && Vector3::Dot(remaining, lastNormal) < 0.0f) {
             // Pressed between two surfaces: only their crease is left to move along.
             Vector3 crease = Vector3::Cross(lastNormal, normal);
-            remaining = crease.sqrMagnitude() > 1e-8f ? crease.normalized() * Vector3::Dot(remaining, crease.normalized())
-                                                      : Vector3::zero();
+            remaining = crease.sqrMagnitude() > 1e-8f
+                            ? crease.normalized() * Vector3::Dot(remaining, crease.normalized())
+                            : Vector3::zero();
         }
         lastNormal = normal;
         hadNormal = true;
@@ -154,7 +188,8 @@ bool CharacterController::SweepSolids(const ColliderShape& capsule, Vector3 dire
         if (!geometry::Sweep(capsule, direction, distance, solid, h)) continue;
         if (h.startedInside && Vector3::Dot(direction, h.normal) >= -kLeavingTolerance) continue;
         if (!found || h.distance < hit.distance ||
-            (h.distance == hit.distance && Vector3::Dot(h.normal, direction) < Vector3::Dot(hit.normal, direction))) {
+            (h.distance == hit.distance &&
+             Vector3::Dot(h.normal, direction) < Vector3::Dot(hit.normal, direction))) {
             hit = h;
             found = true;
         }

@@ -50,7 +50,8 @@ public:
 private:
     enum class Pass { Up, Side, Down };
 
-    Vector3 Slide(ColliderShape& capsule, Vector3 motion, Pass pass, CollisionFlags& flags);
+    bool Passes(ColliderShape& capsule, Vector3 motion, float stepUp, CollisionFlags& flags);
+    Vector3 Slide(ColliderShape& capsule, Vector3 motion, Pass pass, CollisionFlags& flags, bool& landed);
     bool SweepSolids(const ColliderShape& capsule, Vector3 direction, float distance, ShapeHit& hit) const;
     void Depenetrate(ColliderShape& capsule) const;
     bool Walkable(Vector3 normal) const;

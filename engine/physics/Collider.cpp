@@ -7,7 +7,9 @@
 
 namespace engine {
 
-int Collider::layer() const { return gameObject().layer(); }
+int Collider::layer() const {
+    return gameObject().layer();
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (proxy_ >= 0) return body_;
@@ -18,10 +20,16 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-Vector3 Collider::ClosestPoint(Vector3 point) const { return geometry::ClosestPoint(WorldShape(), point); }
+Vector3 Collider::ClosestPoint(Vector3 point) const {
+    return geometry::ClosestPoint(WorldShape(), point);
+}
 
-void Collider::OnEnable() { engine().physics().Register(*this); }
+void Collider::OnEnable() {
+    engine().physics().Register(*this);
+}
 
-void Collider::OnDisable() { engine().physics().Unregister(*this); }
+void Collider::OnDisable() {
+    engine().physics().Unregister(*this);
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kTiny = 1e-12f;
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+float Clamp01(float v) {
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
 
 float SqrDistancePointBoxLocal(const float p[3], const Vector3& e) {
     float sum = 0.0f;
@@ -32,46 +34,97 @@ float BoxRadiusOn(const ColliderShape& box, Vector3 axis) {
 Vector3 BoxSupport(const ColliderShape& box, Vector3 direction) {
     Vector3 p = box.p0;
     for (int i = 0; i < 3; ++i)
-        p += box.axes[i] * (Vector3::Dot(box.axes[i], direction) >= 0.0f ? box.halfExtents[i] : -box.halfExtents[i]);
+        p += box.axes[i] *
+             (Vector3::Dot(box.axes[i], direction) >= 0.0f ? box.halfExtents[i] : -box.halfExtents[i]);
     return p;
 }
 
 // Separating-axis test of two boxes. On overlap, `depth` and `normal` (from b towards a) give the smallest
-// push that separates them; otherwise `depth` is minus the widest gap found.
-bool BoxBoxSat(const ColliderShape& a, const ColliderShape& b, float& depth, Vector3& normal) {
+// push that separates them; otherwise `depth` is minus the widest gap found. `axis` tells which axis won:
+// 0..2 a face of a, 3..5 a face of b, 6 + 3i + j the cross product of a's axis i and b's axis j.
+bool BoxBoxSat(const ColliderShape& a, const ColliderShape& b, float& depth, Vector3& normal, int& axis) {
     const Vector3 d = a.p0 - b.p0;
-    float bestOverlap = std::numeric_limits<float>::max();
-    float widestGap = -std::numeric_limits<float>::max();
+    constexpr float kNone = std::numeric_limits<float>::max();
+    // Scores weigh each axis by its bias; the depths and gaps reported are the true ones.
+    float overlapScore = kNone, gapScore = -kNone;
+    float bestOverlap = 0.0f, widestGap = 0.0f;
     Vector3 bestAxis = Vector3::up(), gapAxis = Vector3::up();
-    auto test = [&](Vector3 axis, float bias) {
-        float len2 = axis.sqrMagnitude();
+    int bestIndex = 0, gapIndex = 0;
+    auto test = [&](Vector3 candidate, float bias, float slack, int index) {
+        float len2 = candidate.sqrMagnitude();
         if (len2 < 1e-8f) return;
-        axis = axis / std::sqrt(len2);
-        float along = Vector3::Dot(d, axis);
-        float overlap = BoxRadiusOn(a, axis) + BoxRadiusOn(b, axis) - std::fabs(along);
-        Vector3 oriented = along >= 0.0f ? axis : -axis;
+        candidate = candidate / std::sqrt(len2);
+        float along = Vector3::Dot(d, candidate);
+        float overlap = BoxRadiusOn(a, candidate) + BoxRadiusOn(b, candidate) - std::fabs(along);
+        Vector3 oriented = along >= 0.0f ? candidate : -candidate;
         if (overlap < 0.0f) {
-            if (-overlap > widestGap) {
+            if (-overlap / bias - slack > gapScore) {
+                gapScore = -overlap / bias - slack;
                 widestGap = -overlap;
                 gapAxis = oriented;
+                gapIndex = index;
             }
-        } else if (overlap * bias < bestOverlap) {
-            bestOverlap = overlap * bias;
+        } else if (overlap * bias + slack < overlapScore) {
+            overlapScore = overlap * bias + slack;
+            bestOverlap = overlap;
             bestAxis = oriented;
+            bestIndex = index;
         }
     };
-    for (int i = 0; i < 3; ++i) test(a.axes[i], 1.0f);
-    for (int i = 0; i < 3; ++i) test(b.axes[i], 1.0f);
-    // Edge axes are trusted a little less so that resting boxes keep face normals.
+    // b's faces first, and a's faces only when clearly better, so that the reference face of a resting
+    // pair does not flip from step to step; edge axes are trusted less again, so that boxes lying on each
+    // other keep face normals.
+    for (int i = 0; i < 3; ++i) test(b.axes[i], 1.0f, 0.0f, 3 + i);
+    for (int i = 0; i < 3; ++i) test(a.axes[i], 1.02f, 2e-4f, i);
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) test(Vector3::Cross(a.axes[i], b.axes[j]), 1.05f);
-    if (widestGap > -std::numeric_limits<float>::max()) {
+        for (int j = 0; j < 3; ++j) test(Vector3::Cross(a.axes[i], b.axes[j]), 1.05f, 5e-4f, 6 + 3 * i + j);
+    if (gapScore > -kNone) {
         depth = -widestGap;
         normal = gapAxis;
+        axis = gapIndex;
         return false;
     }
     depth = bestOverlap;
     normal = bestAxis;
+    axis = bestIndex;
+    return true;
+}
+
+bool BoxBoxSat(const ColliderShape& a, const ColliderShape& b, float& depth, Vector3& normal) {
+    int axis;
+    return BoxBoxSat(a, b, depth, normal, axis);
+}
+
+// The separating-axis test alone, stopping at the first axis that separates.
+bool BoxesOverlap(const ColliderShape& a, const ColliderShape& b) {
+    constexpr float kParallel = 1e-6f;
+    float R[3][3], AbsR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            R[i][j] = Vector3::Dot(a.axes[i], b.axes[j]);
+            AbsR[i][j] = std::fabs(R[i][j]) + kParallel;
+        }
+    const Vector3 d = b.p0 - a.p0;
+    const float t[3] = {Vector3::Dot(d, a.axes[0]), Vector3::Dot(d, a.axes[1]), Vector3::Dot(d, a.axes[2])};
+    const Vector3& ea = a.halfExtents;
+    const Vector3& eb = b.halfExtents;
+    for (int i = 0; i < 3; ++i) {
+        float rb = eb.x * AbsR[i][0] + eb.y * AbsR[i][1] + eb.z * AbsR[i][2];
+        if (std::fabs(t[i]) > ea[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        float ra = ea.x * AbsR[0][j] + ea.y * AbsR[1][j] + ea.z * AbsR[2][j];
+        if (std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) > ra + eb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            float ra = ea[i1] * AbsR[i2][j] + ea[i2] * AbsR[i1][j];
+            float rb = eb[j1] * AbsR[i][j2] + eb[j2] * AbsR[i][j1];
+            if (std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) > ra + rb) return false;
+        }
+    }
     return true;
 }
 
@@ -163,7 +216,8 @@ Vector3 ColliderShape::FromBoxLocal(Vector3 localPoint) const {
 
 namespace geometry {
 
-float ClosestSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& onFirst, Vector3& onSecond) {
+float ClosestSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& onFirst,
+                            Vector3& onSecond) {
     const Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     const float a = Vector3::Dot(d1, d1), e = Vector3::Dot(d2, d2), f = Vector3::Dot(d2, r);
     float s = 0.0f, t = 0.0f;
@@ -199,6 +253,12 @@ float ClosestSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vect
 float ClosestSegmentBox(Vector3 p, Vector3 q, const ColliderShape& box, Vector3& onSegment, Vector3& onBox) {
     const Vector3 local0 = box.ToBoxLocal(p);
     const Vector3 delta = q - p;
+    if (delta.sqrMagnitude() <= kTiny) {
+        Vector3 clamped = Vector3::Min(Vector3::Max(local0, -box.halfExtents), box.halfExtents);
+        onSegment = p;
+        onBox = box.FromBoxLocal(clamped);
+        return (local0 - clamped).sqrMagnitude();
+    }
     float P[3], D[3];
     for (int i = 0; i < 3; ++i) {
         P[i] = local0[i];
@@ -257,9 +317,7 @@ bool Overlap(const ColliderShape& a, const ColliderShape& b) {
     }
     if (a.round()) return ClosestSegmentBox(a.p0, a.p1, b, ca, cb) <= a.radius * a.radius;
     if (b.round()) return ClosestSegmentBox(b.p0, b.p1, a, cb, ca) <= b.radius * b.radius;
-    float depth;
-    Vector3 normal;
-    return BoxBoxSat(a, b, depth, normal);
+    return BoxesOverlap(a, b);
 }
 
 ShapeSeparation Separate(const ColliderShape& a, const ColliderShape& b) {
@@ -339,6 +397,80 @@ ShapeSeparation PointSeparation(Vector3 point, const ColliderShape& shape) {
     return out;
 }
 
+// Face contact: the incident face of one box clipped by the side planes of the other box's reference face.
+// Edge contact: the closest points of the two edges that meet.
+int BoxContacts(const ColliderShape& a, const ColliderShape& b, float margin, ShapeSeparation out[8]) {
+    float depth;
+    Vector3 normal;
+    int axis;
+    BoxBoxSat(a, b, depth, normal, axis);
+    if (-depth > margin) return 0;
+    if (axis >= 6) {
+        const int i = (axis - 6) / 3, j = (axis - 6) % 3;
+        Vector3 onA = BoxSupport(a, -normal), onB = BoxSupport(b, normal);
+        // Support points are corners; slide them to the middle of the edges that carry them.
+        onA -= a.axes[i] * (Vector3::Dot(onA - a.p0, a.axes[i]));
+        onB -= b.axes[j] * (Vector3::Dot(onB - b.p0, b.axes[j]));
+        Vector3 ca, cb;
+        ClosestSegmentSegment(onA - a.axes[i] * a.halfExtents[i], onA + a.axes[i] * a.halfExtents[i],
+                              onB - b.axes[j] * b.halfExtents[j], onB + b.axes[j] * b.halfExtents[j], ca, cb);
+        out[0] = {-depth, normal, (ca + cb) * 0.5f};
+        return 1;
+    }
+    const bool referenceIsB = axis >= 3;
+    const ColliderShape& ref = referenceIsB ? b : a;
+    const ColliderShape& inc = referenceIsB ? a : b;
+    const int r = referenceIsB ? axis - 3 : axis;
+    const Vector3 faceNormal =
+        referenceIsB ? normal : -normal;  // out of the reference box, towards the other
+    const float side = Vector3::Dot(ref.axes[r], faceNormal) >= 0.0f ? 1.0f : -1.0f;
+    const Vector3 faceCenter = ref.p0 + ref.axes[r] * (side * ref.halfExtents[r]);
+    const int u = (r + 1) % 3, v = (r + 2) % 3;
+
+    int k = 0;
+    float best = -1.0f;
+    for (int i = 0; i < 3; ++i) {
+        float alignment = std::fabs(Vector3::Dot(inc.axes[i], faceNormal));
+        if (alignment > best) {
+            best = alignment;
+            k = i;
+        }
+    }
+    const float incSide = Vector3::Dot(inc.axes[k], faceNormal) > 0.0f ? -1.0f : 1.0f;
+    const Vector3 incCenter = inc.p0 + inc.axes[k] * (incSide * inc.halfExtents[k]);
+    const int ku = (k + 1) % 3, kv = (k + 2) % 3;
+    const Vector3 du = inc.axes[ku] * inc.halfExtents[ku], dv = inc.axes[kv] * inc.halfExtents[kv];
+    Vector3 polygon[8] = {incCenter + du + dv, incCenter - du + dv, incCenter - du - dv, incCenter + du - dv};
+    int count = 4;
+
+    auto clip = [&](Vector3 planeNormal, float offset) {
+        Vector3 kept[8];
+        int n = 0;
+        for (int i = 0; i < count && n < 8; ++i) {
+            const Vector3 p = polygon[i], q = polygon[(i + 1) % count];
+            const float dp = Vector3::Dot(p, planeNormal) - offset,
+                        dq = Vector3::Dot(q, planeNormal) - offset;
+            if (dp <= 0.0f) kept[n++] = p;
+            if ((dp < 0.0f) != (dq < 0.0f) && n < 8) kept[n++] = p + (q - p) * (dp / (dp - dq));
+        }
+        count = n;
+        for (int i = 0; i < n; ++i) polygon[i] = kept[i];
+    };
+    for (int axisIndex : {u, v}) {
+        const Vector3 n = ref.axes[axisIndex];
+        const float c = Vector3::Dot(ref.p0, n), e = ref.halfExtents[axisIndex];
+        clip(n, c + e);
+        clip(-n, -(c - e));
+    }
+    int contacts = 0;
+    for (int i = 0; i < count; ++i) {
+        const float separation = Vector3::Dot(polygon[i] - faceCenter, faceNormal);
+        if (separation > margin) continue;
+        out[contacts++] = {separation, normal, polygon[i] - faceNormal * (0.5f * separation)};
+    }
+    return contacts;
+}
+
 Vector3 ClosestPoint(const ColliderShape& shape, Vector3 point) {
     if (shape.round()) {
         Vector3 onCore, onPoint;
@@ -365,7 +497,8 @@ bool RaySphere(Vector3 center, float radius, Vector3 origin, Vector3 dir, float&
 
 bool RayRound(const ColliderShape& s, Vector3 origin, Vector3 dir, float& t, Vector3& normal) {
     Vector3 onCore, onPoint;
-    if (ClosestSegmentSegment(s.p0, s.p1, origin, origin, onCore, onPoint) <= s.radius * s.radius) return false;
+    if (ClosestSegmentSegment(s.p0, s.p1, origin, origin, onCore, onPoint) <= s.radius * s.radius)
+        return false;
     float best = std::numeric_limits<float>::max();
     float candidate;
     for (Vector3 end : {s.p0, s.p1}) {
@@ -433,7 +566,8 @@ bool RayBox(const ColliderShape& box, Vector3 origin, Vector3 dir, float& t, Vec
 
 }  // namespace
 
-bool Raycast(const ColliderShape& shape, Vector3 origin, Vector3 direction, float maxDistance, ShapeHit& hit) {
+bool Raycast(const ColliderShape& shape, Vector3 origin, Vector3 direction, float maxDistance,
+             ShapeHit& hit) {
     float t = 0.0f;
     Vector3 normal;
     bool found = shape.round() ? RayRound(shape, origin, direction, t, normal)

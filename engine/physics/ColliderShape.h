@@ -52,7 +52,8 @@ struct ShapeHit {
 namespace geometry {
 
 // Closest points of segments [p1, q1] and [p2, q2]; returns their squared distance.
-float ClosestSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& onFirst, Vector3& onSecond);
+float ClosestSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& onFirst,
+                            Vector3& onSecond);
 // Closest points of segment [p, q] and a solid box; returns their squared distance (0 when they meet).
 float ClosestSegmentBox(Vector3 p, Vector3 q, const ColliderShape& box, Vector3& onSegment, Vector3& onBox);
 
@@ -61,6 +62,9 @@ ShapeSeparation Separate(const ColliderShape& a, const ColliderShape& b);
 // Signed distance of a point from a shape's surface (negative inside), with the outward normal.
 ShapeSeparation PointSeparation(Vector3 point, const ColliderShape& shape);
 Vector3 ClosestPoint(const ColliderShape& shape, Vector3 point);
+// Contact points of two boxes that overlap or are less than `margin` apart, with normals from b towards a;
+// returns how many were written (at most eight).
+int BoxContacts(const ColliderShape& a, const ColliderShape& b, float margin, ShapeSeparation out[8]);
 
 // A ray starting inside the shape does not hit it. `direction` must be of unit length.
 bool Raycast(const ColliderShape& shape, Vector3 origin, Vector3 direction, float maxDistance, ShapeHit& hit);

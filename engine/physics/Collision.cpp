@@ -5,8 +5,12 @@
 
 namespace engine {
 
-GameObject* Collision::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+GameObject* Collision::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
 
-Transform* Collision::transform() const { return collider ? &collider->transform() : nullptr; }
+Transform* Collision::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,11 +14,11 @@ namespace engine {
 
 namespace {
 
-constexpr int kIterations = 10;
+constexpr int kIterations = 20;
 // Contacts are gathered this far ahead of the surfaces, plus the distance covered in the step.
 constexpr float kMargin = 0.02f;
 // Penetration tolerated before it is pushed out, and the share pushed out per step.
-constexpr float kSlop = 0.005f;
+constexpr float kSlop = 0.001f;
 constexpr float kBaumgarte = 0.2f;
 // Pairs closer than this count as touching for the collision callbacks.
 constexpr float kTouch = 0.01f;
@@ -25,9 +26,11 @@ constexpr float kSleepSpeed = 0.08f;
 constexpr float kSleepAngularSpeed = 0.1f;
 constexpr float kSleepDelay = 0.5f;
 // Damps spinning and rolling while a body touches something, so that round bodies come to rest too.
-constexpr float kRollingDamping = 1.0f;
+constexpr float kRollingDamping = 2.0f;
 
-Vector3 Mask(Vector3 v, Vector3 mask) { return Vector3::Scale(v, mask); }
+Vector3 Mask(Vector3 v, Vector3 mask) {
+    return Vector3::Scale(v, mask);
+}
 
 void Tangents(Vector3 n, Vector3& t1, Vector3& t2) {
     t1 = std::fabs(n.x) < 0.57f ? Vector3::Cross(n, Vector3::right()) : Vector3::Cross(n, Vector3::up());
@@ -35,19 +38,60 @@ void Tangents(Vector3 n, Vector3& t1, Vector3& t2) {
     t2 = Vector3::Cross(n, t1);
 }
 
-Vector3 AxisMask(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
-    return {HasConstraint(c, x) ? 0.0f : 1.0f, HasConstraint(c, y) ? 0.0f : 1.0f, HasConstraint(c, z) ? 0.0f : 1.0f};
+Vector3 AxisMask(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
+                 RigidbodyConstraints z) {
+    return {HasConstraint(c, x) ? 0.0f : 1.0f, HasConstraint(c, y) ? 0.0f : 1.0f,
+            HasConstraint(c, z) ? 0.0f : 1.0f};
+}
+
+// A single centred sphere has its own inertia; anything else counts as the box that holds the body's solid
+// colliders, measured along the body's axes. Returned per body axis, inverted.
+Vector3 InverseInertia(const Rigidbody& body, const std::vector<ColliderProxy>& proxies, Vector3 position,
+                       Quaternion rotation, const std::vector<int>& colliders) {
+    const Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(),
+                             rotation * Vector3::forward()};
+    const float m = body.mass();
+    Vector3 extent(0.05f, 0.05f, 0.05f);
+    int solids = 0;
+    float sphereRadius = 0.0f;
+    for (int slot : colliders) {
+        const ColliderProxy& p = proxies[static_cast<size_t>(slot)];
+        if (p.trigger || p.controller) continue;
+        ++solids;
+        const ColliderShape& shape = p.shape;
+        if (shape.kind == ColliderShape::Kind::Sphere && (shape.p0 - position).sqrMagnitude() < 1e-8f)
+            sphereRadius = shape.radius;
+        for (int a = 0; a < 3; ++a) {
+            float offset = std::fabs(Vector3::Dot(shape.center() - position, axes[a]));
+            float half = shape.round()
+                             ? 0.5f * std::fabs(Vector3::Dot(shape.p1 - shape.p0, axes[a])) + shape.radius
+                             : shape.halfExtents.x * std::fabs(Vector3::Dot(shape.axes[0], axes[a])) +
+                                   shape.halfExtents.y * std::fabs(Vector3::Dot(shape.axes[1], axes[a])) +
+                                   shape.halfExtents.z * std::fabs(Vector3::Dot(shape.axes[2], axes[a]));
+            extent[a] = std::max(extent[a], offset + half);
+        }
+    }
+    if (solids == 1 && sphereRadius > 0.0f)
+        return Vector3(1, 1, 1) / (0.4f * m * sphereRadius * sphereRadius);
+    const Vector3 e2 = Vector3::Scale(extent, extent);
+    return {3.0f / (m * (e2.y + e2.z)), 3.0f / (m * (e2.x + e2.z)), 3.0f / (m * (e2.x + e2.y))};
 }
 
 }  // namespace
 
-void ContactSolver::Step(float dt, std::vector<ColliderPair>& touching, std::vector<CollisionDetail>& details) {
+void ContactSolver::Step(float dt, std::vector<ColliderPair>& touching,
+                         std::vector<CollisionDetail>& details) {
     GatherBodies(dt);
-    if (states_.empty()) return;
+    if (states_.empty()) {
+        remembered_.clear();
+        return;
+    }
     FindContacts(dt);
     WakeAndSettle();
     Prepare(dt);
+    WarmStart();
     Solve();
+    Remember();
     Integrate(dt);
     Report(touching, details);
 }
@@ -63,6 +107,10 @@ void ContactSolver::GatherBodies(float dt) {
     for (size_t i = 0; i < bodies.size(); ++i) {
         Rigidbody* body = bodies[i];
         if (body->isKinematic_) continue;
+        // A body that carries a character controller goes where the controller takes it.
+        if (std::any_of(body->colliders_.begin(), body->colliders_.end(),
+                        [&](int slot) { return proxies[static_cast<size_t>(slot)].controller; }))
+            continue;
         BodyState s;
         s.body = body;
         s.owner = body;
@@ -73,40 +121,13 @@ void ContactSolver::GatherBodies(float dt) {
         s.inverseMass = 1.0f / body->mass_;
         s.linearMask = AxisMask(body->constraints_, RigidbodyConstraints::FreezePositionX,
                                 RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ);
-        s.angularMask = AxisMask(body->constraints_, RigidbodyConstraints::FreezeRotationX,
-                                 RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ);
+        s.angularMask =
+            AxisMask(body->constraints_, RigidbodyConstraints::FreezeRotationX,
+                     RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ);
         s.velocity = Mask(body->velocity_, s.linearMask);
         s.angularVelocity = Mask(body->angularVelocity_, s.angularMask);
 
-        // Inertia of the box that holds the body's solid colliders, measured along the body's own axes.
-        const Vector3 axes[3] = {s.rotation * Vector3::right(), s.rotation * Vector3::up(),
-                                 s.rotation * Vector3::forward()};
-        Vector3 extent(0.05f, 0.05f, 0.05f);
-        int solids = 0;
-        float sphereRadius = 0.0f;
-        for (int slot : body->colliders_) {
-            const ColliderProxy& p = proxies[static_cast<size_t>(slot)];
-            if (p.trigger || p.controller) continue;
-            ++solids;
-            const ColliderShape& shape = p.shape;
-            if (shape.kind == ColliderShape::Kind::Sphere) sphereRadius = shape.radius;
-            for (int a = 0; a < 3; ++a) {
-                float offset = std::fabs(Vector3::Dot(shape.center() - s.position, axes[a]));
-                float half = shape.round() ? 0.5f * std::fabs(Vector3::Dot(shape.p1 - shape.p0, axes[a])) + shape.radius
-                                           : shape.halfExtents.x * std::fabs(Vector3::Dot(shape.axes[0], axes[a])) +
-                                                 shape.halfExtents.y * std::fabs(Vector3::Dot(shape.axes[1], axes[a])) +
-                                                 shape.halfExtents.z * std::fabs(Vector3::Dot(shape.axes[2], axes[a]));
-                extent[a] = std::max(extent[a], offset + half);
-            }
-        }
-        const float m = body->mass_;
-        if (solids == 1 && sphereRadius > 0.0f) {
-            float inertia = 0.4f * m * sphereRadius * sphereRadius;
-            s.inverseInertia = Vector3(1, 1, 1) / inertia;
-        } else {
-            Vector3 e2 = Vector3::Scale(extent, extent);
-            s.inverseInertia = {3.0f / (m * (e2.y + e2.z)), 3.0f / (m * (e2.x + e2.z)), 3.0f / (m * (e2.x + e2.y))};
-        }
+        s.inverseInertia = InverseInertia(*body, proxies, s.position, s.rotation, body->colliders_);
 
         if (s.awake) {
             Vector3 acceleration = body->force_ * s.inverseMass;
@@ -127,7 +148,8 @@ void ContactSolver::GatherBodies(float dt) {
 // Kinematic bodies and character controllers push without being pushed: immovable states with a velocity.
 int ContactSolver::PartnerState(int proxy) {
     const ColliderProxy& p = world_->proxies_[static_cast<size_t>(proxy)];
-    const void* owner = p.controller ? static_cast<const void*>(p.collider) : static_cast<const void*>(p.body);
+    const void* owner =
+        p.controller ? static_cast<const void*>(p.collider) : static_cast<const void*>(p.body);
     for (size_t i = 0; i < states_.size(); ++i)
         if (!states_[i].dynamic && states_[i].owner == owner) return static_cast<int>(i);
     BodyState s;
@@ -164,17 +186,18 @@ void ContactSolver::FindContacts(float dt) {
             Bounds reach = A.bounds;
             reach.Expand(2.0f * margin + 0.2f);
             candidates_.clear();
-            world_->grid_.Query(reach, candidates_);
+            world_->QuerySolids(reach, candidates_);
             for (int proxyB : candidates_) {
                 if (proxyB == proxyA) continue;
                 const ColliderProxy& B = proxies[static_cast<size_t>(proxyB)];
-                if (!B.collider || B.trigger || !B.active || B.body == body) continue;
-                if (!world_->CanPair(A, B) || !reach.Intersects(B.bounds)) continue;
+                if (!B.collider || B.trigger || !B.active || B.body == body || !world_->CanPair(A, B))
+                    continue;
                 int b = -1;
-                if (B.controller || (B.body && B.body->isKinematic_)) {
+                const int simulated = B.body ? stateOfBody_[static_cast<size_t>(B.body->slot_)] : -1;
+                if (B.controller || (B.body && simulated < 0)) {
                     b = PartnerState(proxyB);
                 } else if (B.body) {
-                    b = stateOfBody_[static_cast<size_t>(B.body->slot_)];
+                    b = simulated;
                     // Each pair of dynamic bodies is handled once, from the one gathered first.
                     if (b < a) continue;
                     if (!states_[static_cast<size_t>(a)].awake && !states_[static_cast<size_t>(b)].awake) {
@@ -197,6 +220,8 @@ void ContactSolver::AddContacts(int a, int b, int proxyA, int proxyB, const Coll
     auto add = [&](Vector3 point, Vector3 normal, float separation) {
         if (separation > margin) return;
         Contact c;
+        c.key = ColliderPair::Key(world_->proxies_[static_cast<size_t>(proxyA)].serial,
+                                  proxyB >= 0 ? world_->proxies_[static_cast<size_t>(proxyB)].serial : 0);
         c.a = a;
         c.b = b;
         c.proxyA = proxyA;
@@ -224,31 +249,24 @@ void ContactSolver::AddContacts(int a, int b, int proxyA, int proxyB, const Coll
             break;
         }
         case ColliderShape::Kind::Box: {
-            // A box rests on its corners; edges and faces meeting round shapes or corners of the other box
-            // are covered below.
+            if (!shapeB.round()) {
+                ShapeSeparation points[8];
+                const int count = geometry::BoxContacts(shapeA, shapeB, margin, points);
+                for (int i = 0; i < count; ++i) add(points[i].point, points[i].normal, points[i].distance);
+                break;
+            }
+            // A box meets a round shape at one of its corners or where the round shape is closest.
             for (int i = 0; i < 8; ++i) {
-                Vector3 corner = shapeA.FromBoxLocal({(i & 1) ? shapeA.halfExtents.x : -shapeA.halfExtents.x,
-                                                      (i & 2) ? shapeA.halfExtents.y : -shapeA.halfExtents.y,
-                                                      (i & 4) ? shapeA.halfExtents.z : -shapeA.halfExtents.z});
+                Vector3 corner =
+                    shapeA.FromBoxLocal({(i & 1) ? shapeA.halfExtents.x : -shapeA.halfExtents.x,
+                                         (i & 2) ? shapeA.halfExtents.y : -shapeA.halfExtents.y,
+                                         (i & 4) ? shapeA.halfExtents.z : -shapeA.halfExtents.z});
                 ShapeSeparation s = geometry::PointSeparation(corner, shapeB);
                 add(corner, s.normal, s.distance);
             }
-            if (contacts_.size() != before) break;
-            if (shapeB.round()) {
-                ShapeSeparation s = geometry::Separate(shapeA, shapeB);
-                add(s.point, s.normal, s.distance);
-                break;
-            }
-            for (int i = 0; i < 8; ++i) {
-                Vector3 corner = shapeB.FromBoxLocal({(i & 1) ? shapeB.halfExtents.x : -shapeB.halfExtents.x,
-                                                      (i & 2) ? shapeB.halfExtents.y : -shapeB.halfExtents.y,
-                                                      (i & 4) ? shapeB.halfExtents.z : -shapeB.halfExtents.z});
-                ShapeSeparation s = geometry::PointSeparation(corner, shapeA);
-                if (s.distance <= 0.0f) add(corner, -s.normal, s.distance);
-            }
             if (contacts_.size() == before) {
                 ShapeSeparation s = geometry::Separate(shapeA, shapeB);
-                if (s.distance <= 0.0f) add(s.point, s.normal, s.distance);
+                add(s.point, s.normal, s.distance);
             }
             break;
         }
@@ -256,9 +274,13 @@ void ContactSolver::AddContacts(int a, int b, int proxyA, int proxyB, const Coll
 }
 
 void ContactSolver::WakeAndSettle() {
+    // Judged by the last step's velocities: this step's gravity has already been added to every awake body.
     auto moving = [&](const BodyState& s) {
-        return (s.awake || !s.dynamic) && (s.velocity.sqrMagnitude() > kSleepSpeed * kSleepSpeed ||
-                                           s.angularVelocity.sqrMagnitude() > kSleepAngularSpeed * kSleepAngularSpeed);
+        if (s.dynamic && !s.awake) return false;
+        const Vector3 v = s.dynamic ? s.body->velocity_ : s.velocity;
+        const Vector3 w = s.dynamic ? s.body->angularVelocity_ : s.angularVelocity;
+        return v.sqrMagnitude() > kSleepSpeed * kSleepSpeed ||
+               w.sqrMagnitude() > kSleepAngularSpeed * kSleepAngularSpeed;
     };
     auto wake = [](BodyState& s) {
         if (s.awake) return;
@@ -292,7 +314,8 @@ void ContactSolver::Prepare(float dt) {
     const float bounciness = world_->bounciness_;
     const float threshold = world_->bounceThreshold_;
     auto movable = [&](int state) {
-        return state >= 0 && states_[static_cast<size_t>(state)].dynamic && states_[static_cast<size_t>(state)].awake;
+        return state >= 0 && states_[static_cast<size_t>(state)].dynamic &&
+               states_[static_cast<size_t>(state)].awake;
     };
     auto response = [&](int state, Vector3 r, Vector3 dir) {
         if (!movable(state)) return 0.0f;
@@ -323,6 +346,39 @@ void ContactSolver::Prepare(float dt) {
             c.target = std::max(bounce, kBaumgarte / dt * std::max(0.0f, -c.separation - kSlop));
         }
     }
+}
+
+void ContactSolver::WarmStart() {
+    constexpr float kSamePoint = 0.02f;
+    for (Contact& c : contacts_) {
+        if (c.normalMass == 0.0f) continue;
+        auto it = std::lower_bound(remembered_.begin(), remembered_.end(), c.key,
+                                   [](const Remembered& r, std::uint64_t key) { return r.key < key; });
+        const Remembered* nearest = nullptr;
+        float best = kSamePoint * kSamePoint;
+        for (; it != remembered_.end() && it->key == c.key; ++it) {
+            float d2 = (it->point - c.point).sqrMagnitude();
+            if (d2 < best) {
+                best = d2;
+                nearest = &*it;
+            }
+        }
+        if (!nearest) continue;
+        c.normalImpulse = nearest->normalImpulse;
+        c.tangentImpulse1 = nearest->tangentImpulse1;
+        c.tangentImpulse2 = nearest->tangentImpulse2;
+        ApplyImpulse(
+            c, c.normal * c.normalImpulse + c.tangent1 * c.tangentImpulse1 + c.tangent2 * c.tangentImpulse2);
+    }
+}
+
+void ContactSolver::Remember() {
+    remembered_.clear();
+    for (const Contact& c : contacts_)
+        if (c.normalMass != 0.0f && c.normalImpulse > 0.0f)
+            remembered_.push_back({c.key, c.point, c.normalImpulse, c.tangentImpulse1, c.tangentImpulse2});
+    std::stable_sort(remembered_.begin(), remembered_.end(),
+                     [](const Remembered& x, const Remembered& y) { return x.key < y.key; });
 }
 
 void ContactSolver::ApplyImpulse(Contact& c, Vector3 impulse) {
@@ -363,13 +419,11 @@ void ContactSolver::Integrate(float dt) {
     for (BodyState& s : states_) {
         if (!s.dynamic) continue;
         Rigidbody* body = s.body;
-        if (!s.awake) {
-            body->lastPosition_ = s.position;
-            continue;
-        }
+        if (!s.awake) continue;
         if (s.touching) s.angularVelocity *= 1.0f / (1.0f + kRollingDamping * dt);
         const float spin = s.angularVelocity.magnitude();
-        if (spin > body->maxAngularVelocity_ && spin > 0.0f) s.angularVelocity *= body->maxAngularVelocity_ / spin;
+        if (spin > body->maxAngularVelocity_ && spin > 0.0f)
+            s.angularVelocity *= body->maxAngularVelocity_ / spin;
         s.position += s.velocity * dt;
         const Vector3 w = s.angularVelocity;
         if (w.sqrMagnitude() > 0.0f) {
@@ -386,7 +440,6 @@ void ContactSolver::Integrate(float dt) {
         Transform& transform = body->transform();
         transform.SetPosition(s.position);
         if (w.sqrMagnitude() > 0.0f) transform.SetRotation(s.rotation);
-        body->lastPosition_ = s.position;
         const bool still = s.velocity.sqrMagnitude() < kSleepSpeed * kSleepSpeed &&
                            s.angularVelocity.sqrMagnitude() < kSleepAngularSpeed * kSleepAngularSpeed;
         body->stillTime_ = still ? body->stillTime_ + dt : 0.0f;

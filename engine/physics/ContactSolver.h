@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -57,15 +58,25 @@ private:
         float normalMass = 0.0f, tangentMass1 = 0.0f, tangentMass2 = 0.0f;
         float target = 0.0f;
         float normalImpulse = 0.0f, tangentImpulse1 = 0.0f, tangentImpulse2 = 0.0f;
+        std::uint64_t key = 0;
+    };
+    // Impulses of the last step's contacts, found again by pair and position to start the next step's
+    // solve from them: resting stacks then settle instead of jittering.
+    struct Remembered {
+        std::uint64_t key;
+        Vector3 point;
+        float normalImpulse, tangentImpulse1, tangentImpulse2;
     };
 
     void GatherBodies(float dt);
     int PartnerState(int proxy);
     void FindContacts(float dt);
-    void AddContacts(int a, int b, int proxyA, int proxyB, const ColliderShape& shapeA, const ColliderShape& shapeB,
-                     float margin);
+    void AddContacts(int a, int b, int proxyA, int proxyB, const ColliderShape& shapeA,
+                     const ColliderShape& shapeB, float margin);
     void WakeAndSettle();
     void Prepare(float dt);
+    void WarmStart();
+    void Remember();
     void Solve();
     void ApplyImpulse(Contact& c, Vector3 impulse);
     Vector3 VelocityAt(int state, Vector3 r) const;
@@ -78,6 +89,7 @@ private:
     std::vector<int> stateOfBody_;
     std::vector<Contact> contacts_;
     std::vector<int> candidates_;
+    std::vector<Remembered> remembered_;
 };
 
 }  // namespace engine

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "engine/events/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
@@ -18,13 +15,15 @@ namespace engine {
 
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool InLayerMask(int layerMask, int layer) {
     return (static_cast<unsigned>(layerMask) >> static_cast<unsigned>(layer)) & 1u;
 }
 
-// Entry and exit distances of a ray through a box; false when it misses within maxDistance.
+// Whether a ray meets a box within maxDistance.
 bool RayThroughBounds(Vector3 origin, Vector3 dir, float maxDistance, const Bounds& bounds) {
     Vector3 lo = bounds.min(), hi = bounds.max();
     float tMin = 0.0f, tMax = maxDistance;
@@ -54,15 +53,11 @@ float RayExitDistance(Vector3 origin, Vector3 dir, const Bounds& bounds) {
     return tMax;
 }
 
-const char* CallbackName(int kind) {
-    static const char* names[] = {"OnTriggerEnter",   "OnTriggerStay",   "OnTriggerExit",
-                                  "OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
-    return names[kind];
-}
-
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine&) : solver_(*this) { layerMasks_.fill(0xFFFFFFFFu); }
+PhysicsWorld::PhysicsWorld(Engine&) : solver_(*this) {
+    layerMasks_.fill(0xFFFFFFFFu);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -97,11 +92,17 @@ void PhysicsWorld::SetFloorPlane(bool enabled, float height) {
     floorHeight_ = std::isfinite(height) ? height : 0.0f;
 }
 
-void PhysicsWorld::SetBounciness(float value) { bounciness_ = std::clamp(value, 0.0f, 1.0f); }
+void PhysicsWorld::SetBroadPhaseCellSize(float size) {
+    for (SpatialGrid& grid : grids_) grid.SetCellSize(size);
+}
+
+void PhysicsWorld::SetBounciness(float value) {
+    bounciness_ = std::clamp(value, 0.0f, 1.0f);
+}
 
 // A deep box rather than a plane, so that the floor goes through the same shape code as any collider.
 ColliderShape PhysicsWorld::FloorShape() const {
-    constexpr float kHalfDepth = 100.0f, kHalfWidth = 1e5f;
+    constexpr float kHalfDepth = 100.0f, kHalfWidth = 1e4f;
     return ColliderShape::Box({0.0f, floorHeight_ - kHalfDepth, 0.0f}, Quaternion::identity(),
                               {kHalfWidth, kHalfDepth, kHalfWidth});
 }
@@ -121,6 +122,7 @@ void PhysicsWorld::Register(Collider& collider) {
     ColliderProxy& proxy = proxies_[static_cast<size_t>(slot)];
     proxy = ColliderProxy{};
     proxy.collider = &collider;
+    proxy.object = &collider.gameObject();
     proxy.serial = nextSerial_++;
     if (nextSerial_ == 0) nextSerial_ = 1;
     proxy.controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
@@ -135,7 +137,8 @@ void PhysicsWorld::Register(Collider& collider) {
 void PhysicsWorld::Unregister(Collider& collider) {
     const int slot = collider.proxy_;
     if (slot < 0) return;
-    grid_.Remove(slot);
+    if (proxies_[static_cast<size_t>(slot)].grid >= 0)
+        grids_[static_cast<size_t>(proxies_[static_cast<size_t>(slot)].grid)].Remove(slot);
     triggerPairs_.Drop(slot);
     collisionPairs_.Drop(slot);
     ColliderProxy& proxy = proxies_[static_cast<size_t>(slot)];
@@ -151,7 +154,6 @@ void PhysicsWorld::Register(Rigidbody& body) {
     if (body.slot_ >= 0) return;
     body.slot_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
-    body.lastPosition_ = body.position();
     for (Collider* collider : body.gameObject().GetComponentsInChildren<Collider>(true))
         if (collider->proxy_ >= 0) Link(collider->proxy_);
 }
@@ -215,9 +217,20 @@ void PhysicsWorld::SyncProxy(int slot) {
         proxy.rawLayer = layer;
         proxy.layer = ValidLayer(layer, collider);
     }
+    proxy.listeners.Refresh(*proxy.object);
     proxy.trigger = collider.isTrigger();
-    proxy.active = !proxy.body || proxy.body->detectCollisions();
-    grid_.Update(slot, proxy.bounds);
+    proxy.movable = proxy.body || proxy.controller;
+    const bool finite = Finite(proxy.bounds.center) && Finite(proxy.bounds.extents);
+    if (!finite && proxy.finite)
+        Log::Error(
+            "Collider on '" + collider.name() +
+            "': its position, rotation or scale is not finite; it takes no part in physics until mended");
+    proxy.finite = finite;
+    proxy.active = finite && (!proxy.body || proxy.body->detectCollisions());
+    const int grid = proxy.trigger ? kTriggers : proxy.movable ? kMovingSolids : kFixedSolids;
+    if (proxy.grid >= 0 && proxy.grid != grid) grids_[static_cast<size_t>(proxy.grid)].Remove(slot);
+    proxy.grid = grid;
+    grids_[static_cast<size_t>(grid)].Update(slot, proxy.bounds);
 }
 
 void PhysicsWorld::SyncAll() {
@@ -225,7 +238,14 @@ void PhysicsWorld::SyncAll() {
         if (proxies_[slot].collider) SyncProxy(static_cast<int>(slot));
 }
 
-void PhysicsWorld::SyncTransforms() { SyncAll(); }
+void PhysicsWorld::SyncTransforms() {
+    SyncAll();
+}
+
+void PhysicsWorld::QuerySolids(const Bounds& bounds, std::vector<int>& out) {
+    grids_[kFixedSolids].Query(bounds, out);
+    grids_[kMovingSolids].Query(bounds, out);
+}
 
 void PhysicsWorld::MaybeAutoSync() {
     if (autoSyncTransforms_) SyncAll();
@@ -235,17 +255,20 @@ void PhysicsWorld::RefreshProxy(Collider& collider) {
     if (collider.proxy_ >= 0) SyncProxy(collider.proxy_);
 }
 
+// A kinematic body moves with the velocity of its MovePosition; a transform set directly is a teleport and
+// pushes nothing.
 void PhysicsWorld::MoveKinematicBodies(float dt) {
     for (Rigidbody* body : bodies_) {
+        if (body->isKinematic_) body->velocity_ = Vector3::zero();
+        if (!body->targetPosition_ && !body->targetRotation_) continue;
         Transform& transform = body->transform();
-        if (body->targetPosition_) transform.SetPosition(*body->targetPosition_);
+        if (body->targetPosition_) {
+            if (body->isKinematic_) body->velocity_ = (*body->targetPosition_ - transform.position()) / dt;
+            transform.SetPosition(*body->targetPosition_);
+        }
         if (body->targetRotation_) transform.SetRotation(*body->targetRotation_);
         body->targetPosition_.reset();
         body->targetRotation_.reset();
-        if (!body->isKinematic_) continue;
-        Vector3 now = transform.position();
-        body->velocity_ = (now - body->lastPosition_) / dt;
-        body->lastPosition_ = now;
     }
 }
 
@@ -253,7 +276,7 @@ void PhysicsWorld::MoveKinematicBodies(float dt) {
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
-    if (delivering_) {
+    if (dispatcher_.delivering()) {
         Log::Error("PhysicsWorld.Step called from a physics callback; ignored");
         return;
     }
@@ -262,127 +285,47 @@ void PhysicsWorld::Step(float dt) {
     touching_.clear();
     details_.clear();
     solver_.Step(dt, touching_, details_);
-    events_.clear();
     FindTriggerPairs();
     QueueChanges(triggerPairs_, found_, true);
     QueueChanges(collisionPairs_, touching_, false);
-    Deliver();
+    dispatcher_.Deliver(proxies_, details_);
 }
 
 bool PhysicsWorld::CanPair(const ColliderProxy& a, const ColliderProxy& b) const {
     if (!LayersCollide(a.layer, b.layer)) return false;
-    if (&a.collider->gameObject() == &b.collider->gameObject()) return false;
+    if (a.object == b.object) return false;
     return !(a.body && a.body == b.body);
 }
 
+// Every trigger looks for the moving colliders it overlaps; a trigger that moves also looks for fixed solids
+// and for other triggers.
 void PhysicsWorld::FindTriggerPairs() {
     found_.clear();
-    for (size_t slot = 0; slot < proxies_.size(); ++slot) {
-        const ColliderProxy& trigger = proxies_[slot];
+    for (size_t index = 0; index < proxies_.size(); ++index) {
+        const int slot = static_cast<int>(index);
+        const ColliderProxy& trigger = proxies_[index];
         if (!trigger.collider || !trigger.trigger || !trigger.active) continue;
         candidates_.clear();
-        grid_.Query(trigger.bounds, candidates_);
+        grids_[kMovingSolids].Query(trigger.bounds, candidates_);
+        if (trigger.movable) {
+            grids_[kFixedSolids].Query(trigger.bounds, candidates_);
+            grids_[kTriggers].Query(trigger.bounds, candidates_);
+        }
         for (int other : candidates_) {
-            if (other == static_cast<int>(slot)) continue;
             const ColliderProxy& proxy = proxies_[static_cast<size_t>(other)];
-            if (!proxy.collider || !proxy.active) continue;
-            // Two triggers are found from both sides; keep the pair once.
-            if (proxy.trigger && other < static_cast<int>(slot)) continue;
-            if (!CanPair(trigger, proxy) || !trigger.bounds.Intersects(proxy.bounds)) continue;
-            if (!geometry::Overlap(trigger.shape, proxy.shape)) continue;
-            found_.push_back({ColliderPair::Key(trigger.serial, proxy.serial), static_cast<int>(slot), other, -1});
+            // Two moving triggers find each other from both sides; keep the pair once.
+            if (other == slot || (proxy.trigger && proxy.movable && other < slot)) continue;
+            if (!proxy.collider || !proxy.active || !CanPair(trigger, proxy)) continue;
+            if (geometry::Overlap(trigger.shape, proxy.shape))
+                found_.push_back({ColliderPair::Key(trigger.serial, proxy.serial), slot, other, -1});
         }
     }
 }
 
 void PhysicsWorld::QueueChanges(PairTracker& tracker, std::vector<ColliderPair>& found, bool triggers) {
     tracker.Update(found, [&](PairChange change, const ColliderPair& pair) {
-        const ColliderProxy& a = proxies_[static_cast<size_t>(pair.a)];
-        const ColliderProxy& b = proxies_[static_cast<size_t>(pair.b)];
-        Event event;
-        int base = triggers ? 0 : 3;
-        event.kind = static_cast<EventKind>(base + static_cast<int>(change));
-        event.a = Handle<Collider>(a.collider);
-        event.b = Handle<Collider>(b.collider);
-        event.serialA = a.serial;
-        event.serialB = b.serial;
-        event.detail = change == PairChange::Exit ? -1 : pair.detail;
-        events_.push_back(std::move(event));
+        dispatcher_.Queue(triggers, change, pair, proxies_);
     });
-}
-
-// ---------------------------------------------------------------- callbacks
-
-bool PhysicsWorld::Live(const Collider* collider, std::uint32_t serial) const {
-    return collider && collider->proxy_ >= 0 && proxies_[static_cast<size_t>(collider->proxy_)].serial == serial;
-}
-
-bool PhysicsWorld::EventLive(const Event& event) const {
-    return Live(event.a.get(), event.serialA) && Live(event.b.get(), event.serialB);
-}
-
-void PhysicsWorld::Deliver() {
-    delivering_ = true;
-    for (size_t i = 0; i < events_.size(); ++i) {
-        const Event event = events_[i];
-        if (EventLive(event)) Send(event, true);
-        if (EventLive(event)) Send(event, false);
-    }
-    events_.clear();
-    delivering_ = false;
-}
-
-void PhysicsWorld::Send(const Event& event, bool fromA) {
-    Collider* self = fromA ? event.a.get() : event.b.get();
-    Collider* other = fromA ? event.b.get() : event.a.get();
-    Collision collision;
-    const bool isCollision = static_cast<int>(event.kind) >= static_cast<int>(EventKind::CollisionEnter);
-    if (isCollision) {
-        collision.collider = other;
-        collision.rigidbody = other->body_;
-        collision.thisCollider = self;
-        if (event.detail >= 0) {
-            const CollisionDetail& detail = details_[static_cast<size_t>(event.detail)];
-            const float sign = fromA ? 1.0f : -1.0f;
-            collision.relativeVelocity = detail.relativeVelocity * sign;
-            collision.impulse = detail.impulse * sign;
-            collision.contacts = detail.contacts;
-            for (ContactPoint& contact : collision.contacts) contact.normal = contact.normal * sign;
-        }
-    }
-    Handle<GameObject> own(&self->gameObject());
-    Handle<GameObject> carrier;
-    if (self->body_ && &self->body_->gameObject() != own.get()) carrier = Handle<GameObject>(&self->body_->gameObject());
-    CallOn(own, event, fromA, isCollision ? &collision : nullptr);
-    if (carrier && EventLive(event)) CallOn(carrier, event, fromA, isCollision ? &collision : nullptr);
-}
-
-// Each call may destroy, deactivate or add anything, so every pointer is fetched again before the next.
-void PhysicsWorld::CallOn(const Handle<GameObject>& target, const Event& event, bool fromA,
-                          const Collision* collision) {
-    for (size_t i = 0;; ++i) {
-        GameObject* object = target.get();
-        if (!object || !EventLive(event) || i >= object->components().size()) return;
-        auto* behaviour = dynamic_cast<Behaviour*>(object->components()[i].get());
-        if (!behaviour || !behaviour->enabledInLifecycle()) continue;
-        Collider& other = *(fromA ? event.b.get() : event.a.get());
-        try {
-            switch (event.kind) {
-                case EventKind::TriggerEnter: behaviour->OnTriggerEnter(other); break;
-                case EventKind::TriggerStay: behaviour->OnTriggerStay(other); break;
-                case EventKind::TriggerExit: behaviour->OnTriggerExit(other); break;
-                case EventKind::CollisionEnter: behaviour->OnCollisionEnter(*collision); break;
-                case EventKind::CollisionStay: behaviour->OnCollisionStay(*collision); break;
-                case EventKind::CollisionExit: behaviour->OnCollisionExit(*collision); break;
-            }
-        } catch (const std::exception& e) {
-            Log::Error(behaviour->TypeName() + "." + CallbackName(static_cast<int>(event.kind)) + " on '" +
-                       object->name() + "' failed: " + e.what());
-        } catch (...) {
-            Log::Error(behaviour->TypeName() + "." + CallbackName(static_cast<int>(event.kind)) + " on '" +
-                       object->name() + "' failed with an unknown error");
-        }
-    }
 }
 
 // ---------------------------------------------------------------- queries
@@ -393,13 +336,15 @@ bool PhysicsWorld::SeesTriggers(QueryTriggerInteraction triggers) const {
 }
 
 bool PhysicsWorld::Accepts(const ColliderProxy& p, int layerMask, QueryTriggerInteraction triggers) const {
-    return p.collider && p.active && InLayerMask(layerMask, p.layer) && (!p.trigger || SeesTriggers(triggers));
+    return p.collider && p.active && InLayerMask(layerMask, p.layer) &&
+           (!p.trigger || SeesTriggers(triggers));
 }
 
 int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, int layerMask,
                                 QueryTriggerInteraction triggers) {
     if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) {
-        Log::Error("PhysicsWorld.OverlapSphere: the centre and radius must be finite and the radius not negative");
+        Log::Error(
+            "PhysicsWorld.OverlapSphere: the centre and radius must be finite and the radius not negative");
         return 0;
     }
     if (results.empty()) return 0;
@@ -407,11 +352,11 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
     const ColliderShape sphere = ColliderShape::Sphere(center, radius);
     const Bounds bounds = sphere.bounds();
     candidates_.clear();
-    grid_.Query(bounds, candidates_);
+    QuerySolids(bounds, candidates_);
+    if (SeesTriggers(triggers)) grids_[kTriggers].Query(bounds, candidates_);
     std::erase_if(candidates_, [&](int slot) {
         const ColliderProxy& p = proxies_[static_cast<size_t>(slot)];
-        return !Accepts(p, layerMask, triggers) || !p.bounds.Intersects(bounds) ||
-               !geometry::Overlap(sphere, p.shape);
+        return !Accepts(p, layerMask, triggers) || !geometry::Overlap(sphere, p.shape);
     });
     std::sort(candidates_.begin(), candidates_.end(), [&](int x, int y) {
         return proxies_[static_cast<size_t>(x)].serial < proxies_[static_cast<size_t>(y)].serial;
@@ -421,9 +366,10 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
     return static_cast<int>(count);
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
-                           QueryTriggerInteraction triggers) {
-    return Cast(origin, 0.0f, direction, std::span<RaycastHit>(&hit, 1), maxDistance, layerMask, triggers, true) > 0;
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers) {
+    return Cast(origin, 0.0f, direction, std::span<RaycastHit>(&hit, 1), maxDistance, layerMask, triggers,
+                true) > 0;
 }
 
 int PhysicsWorld::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results,
@@ -431,14 +377,15 @@ int PhysicsWorld::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<R
     return Cast(origin, 0.0f, direction, results, maxDistance, layerMask, triggers, false);
 }
 
-bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
-                              int layerMask, QueryTriggerInteraction triggers) {
-    return Cast(origin, radius, direction, std::span<RaycastHit>(&hit, 1), maxDistance, layerMask, triggers, true) >
-           0;
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return Cast(origin, radius, direction, std::span<RaycastHit>(&hit, 1), maxDistance, layerMask, triggers,
+                true) > 0;
 }
 
-int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
-                                     float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction,
+                                     std::span<RaycastHit> results, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction triggers) {
     return Cast(origin, radius, direction, results, maxDistance, layerMask, triggers, false);
 }
 
@@ -485,11 +432,11 @@ void PhysicsWorld::GatherSolids(const CharacterController& controller, const Bou
     out.clear();
     const int layer = controller.proxy_ >= 0 ? proxies_[static_cast<size_t>(controller.proxy_)].layer : 0;
     candidates_.clear();
-    grid_.Query(region, candidates_);
+    QuerySolids(region, candidates_);
     for (int slot : candidates_) {
         const ColliderProxy& p = proxies_[static_cast<size_t>(slot)];
         if (!p.collider || p.trigger || !p.active || p.collider == &controller) continue;
-        if (!LayersCollide(layer, p.layer) || !p.bounds.Intersects(region)) continue;
+        if (!LayersCollide(layer, p.layer)) continue;
         if (controller.body_ && p.body == controller.body_) continue;
         // What the character carries or wears moves with it and never blocks it.
         if (p.collider->transform().IsChildOf(controller.transform())) continue;

@@ -8,20 +8,18 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderProxy.h"
+#include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactSolver.h"
 #include "engine/physics/PairTracker.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SpatialGrid.h"
-#include "engine/scene/Handle.h"
 
 namespace engine {
 
 class CharacterController;
 class Collider;
 class Engine;
-class GameObject;
 class Rigidbody;
-struct Collision;
 
 // Whether a query sees trigger colliders; UseGlobal follows PhysicsWorld::queriesHitTriggers.
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
@@ -31,8 +29,10 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 // Each fixed step reads the poses of all colliders from their transforms, simulates the dynamic bodies,
 // then compares the overlapping and touching pairs with the last step's and calls OnTriggerEnter/Stay/Exit
 // and OnCollisionEnter/Stay/Exit on the enabled behaviours of both objects (and of the objects of their
-// rigid bodies). A trigger fires with every other collider it overlaps, trigger or solid, with or without a
-// rigid body, character controllers included. Collision callbacks come from contacts of dynamic bodies.
+// rigid bodies). A trigger fires with any other collider, solid or trigger, as long as one of the two can
+// move: it has a rigid body (kinematic will do) or is a character controller. Zones laid on floors and
+// walls therefore stay quiet, while characters, which carry a controller or a kinematic body, are heard.
+// Collision callbacks come from contacts of dynamic bodies.
 // Colliders of one object or one rigid body never pair, nor do layers the matrix ignores. A collider that
 // is deactivated, disabled or destroyed leaves its pairs without an exit; back on, it enters afresh.
 class PhysicsWorld {
@@ -68,8 +68,8 @@ public:
     void SetBounceThreshold(float speed) { bounceThreshold_ = speed > 0.0f ? speed : 0.0f; }
     float friction() const { return friction_; }
     void SetFriction(float value) { friction_ = value > 0.0f ? value : 0.0f; }
-    float broadPhaseCellSize() const { return grid_.cellSize(); }
-    void SetBroadPhaseCellSize(float size) { grid_.SetCellSize(size); }
+    float broadPhaseCellSize() const { return grids_[0].cellSize(); }
+    void SetBroadPhaseCellSize(float size);
     // On (the default), queries and controller moves first read every collider's pose from its transform,
     // so they see objects moved since the last step. Off, they see the poses of the last step.
     bool autoSyncTransforms() const { return autoSyncTransforms_; }
@@ -90,8 +90,8 @@ public:
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The nearest collider a sphere of `radius` touches when swept along the ray. Colliders the sphere
     // overlaps where it starts are not hit.
-    bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                    int layerMask = kDefaultRaycastLayers,
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                    float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     int SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
                            float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
@@ -110,18 +110,11 @@ private:
     friend class CharacterController;
     friend class ContactSolver;
 
-    enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
-    struct Event {
-        EventKind kind;
-        Handle<Collider> a, b;
-        std::uint32_t serialA = 0, serialB = 0;
-        int detail = -1;
-    };
-
     // poses and links
     void SyncProxy(int slot);
     void SyncAll();
     void MaybeAutoSync();
+    void QuerySolids(const Bounds& bounds, std::vector<int>& out);
     void Link(int slot);
     Rigidbody* FindBody(const Collider& collider) const;
     void MoveKinematicBodies(float dt);
@@ -131,21 +124,17 @@ private:
     bool Accepts(const ColliderProxy& p, int layerMask, QueryTriggerInteraction triggers) const;
     int ValidLayer(int layer, const Collider& collider) const;
 
-    // the step's pairs and callbacks
+    // the step's pairs
     void FindTriggerPairs();
     void QueueChanges(PairTracker& tracker, std::vector<ColliderPair>& found, bool triggers);
-    void Deliver();
-    void Send(const Event& event, bool fromA);
-    bool Live(const Collider* collider, std::uint32_t serial) const;
-    bool EventLive(const Event& event) const;
-    void CallOn(const Handle<GameObject>& target, const Event& event, bool fromA, const Collision* collision);
 
     // casts
-    int Cast(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results, float maxDistance,
-             int layerMask, QueryTriggerInteraction triggers, bool nearestOnly);
+    int Cast(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
+             float maxDistance, int layerMask, QueryTriggerInteraction triggers, bool nearestOnly);
 
     // for the character controller
-    void GatherSolids(const CharacterController& controller, const Bounds& region, std::vector<ColliderShape>& out);
+    void GatherSolids(const CharacterController& controller, const Bounds& region,
+                      std::vector<ColliderShape>& out);
     void RefreshProxy(Collider& collider);
     ColliderShape FloorShape() const;
 
@@ -154,7 +143,10 @@ private:
     int liveColliders_ = 0;
     std::uint32_t nextSerial_ = 1;
     std::vector<Rigidbody*> bodies_;
-    SpatialGrid grid_;
+    // Fixed solids, moving solids (on a rigid body, or controllers) and triggers live in separate grids: a
+    // trigger that cannot move only looks for moving colliders, and contacts and controllers want solids.
+    enum Grid { kFixedSolids, kMovingSolids, kTriggers };
+    std::array<SpatialGrid, 3> grids_;
     ContactSolver solver_;
 
     std::array<std::uint32_t, 32> layerMasks_;
@@ -172,10 +164,9 @@ private:
     std::vector<ColliderPair> found_;
     std::vector<ColliderPair> touching_;
     std::vector<CollisionDetail> details_;
-    std::vector<Event> events_;
     std::vector<int> candidates_;
     std::vector<RaycastHit> castHits_;
-    bool delivering_ = false;
+    ContactDispatcher dispatcher_;
 };
 
 }  // namespace engine

@@ -11,13 +11,15 @@
 namespace engine {
 
 namespace {
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
-        Log::Error("Rigidbody on '" + name() + "': mass " + std::to_string(mass) + " is not positive; keeping " +
-                   std::to_string(mass_));
+        Log::Error("Rigidbody on '" + name() + "': mass " + std::to_string(mass) +
+                   " is not positive; keeping " + std::to_string(mass_));
         return;
     }
     mass_ = mass;
@@ -26,7 +28,6 @@ void Rigidbody::SetMass(float mass) {
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (isKinematic_ == kinematic) return;
     isKinematic_ = kinematic;
-    lastPosition_ = position();
     if (!kinematic) WakeUp();
 }
 
@@ -48,15 +49,25 @@ void Rigidbody::SetAngularVelocity(Vector3 velocity) {
     WakeUp();
 }
 
-void Rigidbody::SetDrag(float drag) { drag_ = drag > 0.0f ? drag : 0.0f; }
+void Rigidbody::SetDrag(float drag) {
+    drag_ = drag > 0.0f ? drag : 0.0f;
+}
 
-void Rigidbody::SetAngularDrag(float drag) { angularDrag_ = drag > 0.0f ? drag : 0.0f; }
+void Rigidbody::SetAngularDrag(float drag) {
+    angularDrag_ = drag > 0.0f ? drag : 0.0f;
+}
 
-void Rigidbody::SetMaxAngularVelocity(float limit) { maxAngularVelocity_ = limit > 0.0f ? limit : 0.0f; }
+void Rigidbody::SetMaxAngularVelocity(float limit) {
+    maxAngularVelocity_ = limit > 0.0f ? limit : 0.0f;
+}
 
-Vector3 Rigidbody::position() const { return transform().position(); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
 
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
+Quaternion Rigidbody::rotation() const {
+    return transform().rotation();
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!Finite(force)) {
@@ -65,10 +76,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     }
     if (isKinematic_) return;
     switch (mode) {
-        case ForceMode::Force: force_ += force; break;
-        case ForceMode::Acceleration: force_ += force * mass_; break;
-        case ForceMode::Impulse: velocity_ += force / mass_; break;
-        case ForceMode::VelocityChange: velocity_ += force; break;
+        case ForceMode::Force:
+            force_ += force;
+            break;
+        case ForceMode::Acceleration:
+            force_ += force * mass_;
+            break;
+        case ForceMode::Impulse:
+            velocity_ += force / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            velocity_ += force;
+            break;
     }
     WakeUp();
 }
@@ -80,10 +99,18 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     }
     if (isKinematic_) return;
     switch (mode) {
-        case ForceMode::Force: torque_ += torque; break;
-        case ForceMode::Acceleration: angularAcceleration_ += torque; break;
-        case ForceMode::Impulse: angularImpulse_ += torque; break;
-        case ForceMode::VelocityChange: angularVelocity_ += torque; break;
+        case ForceMode::Force:
+            torque_ += torque;
+            break;
+        case ForceMode::Acceleration:
+            angularAcceleration_ += torque;
+            break;
+        case ForceMode::Impulse:
+            angularImpulse_ += torque;
+            break;
+        case ForceMode::VelocityChange:
+            angularVelocity_ += torque;
+            break;
     }
     WakeUp();
 }
@@ -109,10 +136,11 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::OnEnable() {
-    lastPosition_ = position();
     engine().physics().Register(*this);
 }
 
-void Rigidbody::OnDisable() { engine().physics().Unregister(*this); }
+void Rigidbody::OnDisable() {
+    engine().physics().Unregister(*this);
+}
 
 }  // namespace engine

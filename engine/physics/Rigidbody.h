@@ -39,7 +39,8 @@ constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
 // A body moved by the physics world, carrying the colliders on its object and its children.
 // A dynamic body falls under gravity, bounces a little and comes to rest on solid colliders (and on the
 // floor plane when that is on); a kinematic body moves only with its transform or MovePosition and pushes
-// dynamic bodies without being pushed. Velocities are in world axes; angular velocity in radians per second.
+// dynamic bodies without being pushed. A body on a character controller's object moves with the controller,
+// as if kinematic. Velocities are in world axes; angular velocity in radians per second.
 class Rigidbody : public Component {
 public:
     float mass() const { return mass_; }
@@ -48,7 +49,7 @@ public:
     void SetUseGravity(bool use) { useGravity_ = use; }
     bool isKinematic() const { return isKinematic_; }
     void SetIsKinematic(bool kinematic);
-    // A kinematic body reports the motion of its last step.
+    // A kinematic body reports the motion MovePosition gave it in the last step.
     Vector3 velocity() const { return velocity_; }
     void SetVelocity(Vector3 velocity);
     Vector3 angularVelocity() const { return angularVelocity_; }
@@ -105,7 +106,6 @@ private:
     Vector3 angularImpulse_;
     std::optional<Vector3> targetPosition_;
     std::optional<Quaternion> targetRotation_;
-    Vector3 lastPosition_;
     bool sleeping_ = false;
     float stillTime_ = 0.0f;
     int slot_ = -1;

@@ -6,20 +6,42 @@
 namespace engine {
 
 namespace {
+
 // Past this many cells an entry is cheaper to test with every query than to list in each cell.
 constexpr long kMaxCellsPerEntry = 4096;
-constexpr int kCoordinateLimit = (1 << 20) - 1;
+constexpr float kCoordinateLimit = static_cast<float>((1 << 20) - 1);
+
+int FloorToInt(float v) {
+    int i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i) ? 1 : 0);
+}
+
+// The finaliser of splitmix64: every key bit reaches the low bits the table uses.
+size_t Hash(std::uint64_t key) {
+    key ^= key >> 30;
+    key *= 0xbf58476d1ce4e5b9ull;
+    key ^= key >> 27;
+    key *= 0x94d049bb133111ebull;
+    key ^= key >> 31;
+    return static_cast<size_t>(key);
+}
+
 }  // namespace
 
 SpatialGrid::SpatialGrid(float cellSize) {
     cellSize_ = cellSize > 1e-3f ? cellSize : 1e-3f;
     inverseCellSize_ = 1.0f / cellSize_;
+    Rehash(256);
 }
 
 void SpatialGrid::SetCellSize(float cellSize) {
     cellSize_ = cellSize > 1e-3f ? cellSize : 1e-3f;
     inverseCellSize_ = 1.0f / cellSize_;
+    keys_.clear();
+    slots_.clear();
     cells_.clear();
+    emptyCells_ = 0;
+    Rehash(256);
     oversized_.clear();
     for (size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
@@ -30,15 +52,16 @@ void SpatialGrid::SetCellSize(float cellSize) {
 }
 
 bool SpatialGrid::RangeOf(const Bounds& bounds, Range& range) const {
-    Vector3 lo = bounds.min(), hi = bounds.max();
+    const Vector3 lo = bounds.min(), hi = bounds.max();
     long cells = 1;
     for (int i = 0; i < 3; ++i) {
-        float a = lo[i] * inverseCellSize_, b = hi[i] * inverseCellSize_;
-        if (!std::isfinite(a) || !std::isfinite(b) || a > b) return false;
-        a = std::clamp(a, -static_cast<float>(kCoordinateLimit), static_cast<float>(kCoordinateLimit));
-        b = std::clamp(b, -static_cast<float>(kCoordinateLimit), static_cast<float>(kCoordinateLimit));
-        range.lo[i] = static_cast<int>(std::floor(a));
-        range.hi[i] = static_cast<int>(std::floor(b));
+        const float inv = i == 1 ? 0.5f * inverseCellSize_ : inverseCellSize_;  // cells are twice as tall
+        float a = lo[i] * inv, b = hi[i] * inv;
+        if (!(a <= b) || !std::isfinite(a) || !std::isfinite(b)) return false;
+        a = std::clamp(a, -kCoordinateLimit, kCoordinateLimit);
+        b = std::clamp(b, -kCoordinateLimit, kCoordinateLimit);
+        range.lo[i] = FloorToInt(a);
+        range.hi[i] = FloorToInt(b);
         cells *= range.hi[i] - range.lo[i] + 1;
         if (cells > kMaxCellsPerEntry) return false;
     }
@@ -50,25 +73,74 @@ std::uint64_t SpatialGrid::Key(int x, int y, int z) {
     return (part(x) << 42) | (part(y) << 21) | part(z);
 }
 
+void SpatialGrid::Rehash(size_t slots) {
+    std::vector<std::vector<int>> busy;
+    busy.reserve(cells_.size() - emptyCells_);
+    std::vector<std::uint64_t> busyKeys;
+    for (size_t s = 0; s < slots_.size(); ++s) {
+        if (slots_[s] < 0 || cells_[static_cast<size_t>(slots_[s])].empty()) continue;
+        busyKeys.push_back(keys_[s]);
+        busy.push_back(std::move(cells_[static_cast<size_t>(slots_[s])]));
+    }
+    keys_.assign(slots, 0);
+    slots_.assign(slots, -1);
+    cells_ = std::move(busy);
+    emptyCells_ = 0;
+    const size_t mask = slots - 1;
+    for (size_t c = 0; c < busyKeys.size(); ++c) {
+        size_t s = Hash(busyKeys[c]) & mask;
+        while (slots_[s] >= 0) s = (s + 1) & mask;
+        keys_[s] = busyKeys[c];
+        slots_[s] = static_cast<int>(c);
+    }
+}
+
+std::vector<int>* SpatialGrid::FindCell(std::uint64_t key) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
+        if (slots_[s] < 0) return nullptr;
+        if (keys_[s] == key) return &cells_[static_cast<size_t>(slots_[s])];
+    }
+}
+
+std::vector<int>& SpatialGrid::Cell(std::uint64_t key) {
+    if (std::vector<int>* found = FindCell(key)) {
+        if (found->empty()) --emptyCells_;
+        return *found;
+    }
+    if (2 * (cells_.size() + 1) > slots_.size()) {
+        // Grow when busy, or just sweep out the idle cells when they are the bulk.
+        size_t busy = cells_.size() - emptyCells_;
+        size_t slots = slots_.size();
+        while (4 * (busy + 1) > slots) slots *= 2;
+        Rehash(slots);
+    }
+    const size_t mask = slots_.size() - 1;
+    size_t s = Hash(key) & mask;
+    while (slots_[s] >= 0) s = (s + 1) & mask;
+    keys_[s] = key;
+    slots_[s] = static_cast<int>(cells_.size());
+    cells_.emplace_back();
+    return cells_.back();
+}
+
 void SpatialGrid::AddToCells(int id, const Range& r) {
     for (int x = r.lo[0]; x <= r.hi[0]; ++x)
         for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) cells_[Key(x, y, z)].push_back(id);
+            for (int z = r.lo[2]; z <= r.hi[2]; ++z) Cell(Key(x, y, z)).push_back(id);
 }
 
 void SpatialGrid::RemoveFromCells(int id, const Range& r) {
     for (int x = r.lo[0]; x <= r.hi[0]; ++x)
         for (int y = r.lo[1]; y <= r.hi[1]; ++y)
             for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
-                auto it = cells_.find(Key(x, y, z));
-                if (it == cells_.end()) continue;
-                std::vector<int>& list = it->second;
-                auto found = std::find(list.begin(), list.end(), id);
-                if (found != list.end()) {
-                    *found = list.back();
-                    list.pop_back();
-                }
-                if (list.empty()) cells_.erase(it);
+                std::vector<int>* list = FindCell(Key(x, y, z));
+                if (!list) continue;
+                auto found = std::find(list->begin(), list->end(), id);
+                if (found == list->end()) continue;
+                *found = list->back();
+                list->pop_back();
+                if (list->empty()) ++emptyCells_;
             }
 }
 
@@ -76,7 +148,6 @@ void SpatialGrid::Insert(int id, const Bounds& bounds) {
     if (id < 0) return;
     if (static_cast<size_t>(id) >= entries_.size()) {
         entries_.resize(static_cast<size_t>(id) + 1);
-        stamps_.resize(entries_.size(), 0);
     }
     Entry& entry = entries_[static_cast<size_t>(id)];
     if (entry.present) {
@@ -102,9 +173,10 @@ void SpatialGrid::Update(int id, const Bounds& bounds) {
         return;
     }
     Entry& entry = entries_[static_cast<size_t>(id)];
+    if (entry.bounds == bounds) return;
     entry.bounds = bounds;
     Range range;
-    bool oversized = !RangeOf(bounds, range);
+    const bool oversized = !RangeOf(bounds, range);
     if (oversized == entry.oversized && (oversized || range == entry.range)) return;
     if (entry.oversized)
         std::erase(oversized_, id);
@@ -134,33 +206,31 @@ bool SpatialGrid::Contains(int id) const {
     return id >= 0 && static_cast<size_t>(id) < entries_.size() && entries_[static_cast<size_t>(id)].present;
 }
 
-void SpatialGrid::Visit(int id, std::vector<int>& out) {
-    std::uint32_t& seen = stamps_[static_cast<size_t>(id)];
-    if (seen == stamp_) return;
-    seen = stamp_;
-    out.push_back(id);
+void SpatialGrid::Visit(int id, const Bounds& bounds, std::vector<int>& out) {
+    Entry& entry = entries_[static_cast<size_t>(id)];
+    if (entry.stamp == stamp_) return;
+    entry.stamp = stamp_;
+    if (entry.bounds.Intersects(bounds)) out.push_back(id);
 }
 
 void SpatialGrid::Query(const Bounds& bounds, std::vector<int>& out) {
     if (++stamp_ == 0) {
-        std::fill(stamps_.begin(), stamps_.end(), 0);
+        for (Entry& entry : entries_) entry.stamp = 0;
         stamp_ = 1;
     }
-    for (int id : oversized_) Visit(id, out);
+    for (int id : oversized_) Visit(id, bounds, out);
     Range r;
     if (!RangeOf(bounds, r)) {
         // A huge query: every entry is a candidate.
         for (size_t id = 0; id < entries_.size(); ++id)
-            if (entries_[id].present) Visit(static_cast<int>(id), out);
+            if (entries_[id].present) Visit(static_cast<int>(id), bounds, out);
         return;
     }
     for (int x = r.lo[0]; x <= r.hi[0]; ++x)
         for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
-                auto it = cells_.find(Key(x, y, z));
-                if (it == cells_.end()) continue;
-                for (int id : it->second) Visit(id, out);
-            }
+            for (int z = r.lo[2]; z <= r.hi[2]; ++z)
+                if (const std::vector<int>* list = FindCell(Key(x, y, z)))
+                    for (int id : *list) Visit(id, bounds, out);
 }
 
 }  // namespace engine

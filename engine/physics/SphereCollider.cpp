@@ -8,10 +8,13 @@
 
 namespace engine {
 
-SphereCollider::SphereCollider(float radius, Vector3 center) : radius_(std::fabs(radius)) { SetCenter(center); }
+SphereCollider::SphereCollider(float radius, Vector3 center) : radius_(std::fabs(radius)) {
+    SetCenter(center);
+}
 
 void SphereCollider::SetRadius(float radius) {
-    if (radius < 0.0f) Log::Warning("SphereCollider on '" + name() + "': a negative radius is used as its magnitude");
+    if (radius < 0.0f)
+        Log::Warning("SphereCollider on '" + name() + "': a negative radius is used as its magnitude");
     radius_ = std::fabs(radius);
 }
 

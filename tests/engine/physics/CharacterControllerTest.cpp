@@ -14,7 +14,8 @@ struct CharacterControllerTest : PhysicsScene {
     void SetUp() override {
         Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
         // Radius 0.4, height 1.8, feet at the object's origin.
-        controller = Object("Worker", {0, 0.2f, 0})->AddComponent<CharacterController>(0.4f, 1.8f, Vector3(0, 0.9f, 0));
+        controller = Object("Worker", {0, 0.2f, 0})
+                         ->AddComponent<CharacterController>(0.4f, 1.8f, Vector3(0, 0.9f, 0));
     }
     Vector3 feet() const { return controller->transform().position(); }
     // Moves the way the worker walks: along the ground while grounded, falling at walking speed otherwise.
@@ -70,6 +71,24 @@ TEST_F(CharacterControllerTest, ClimbsStepsUpToTheStepOffsetOnly) {
     EXPECT_LT(feet().y, 0.2f);
 }
 
+TEST_F(CharacterControllerTest, WalksUpGentleSlopesButNotSteepOnes) {
+    auto ramp = [&](const std::string& name, float z, float degrees) {
+        Box(name, {5, 0, z}, {8, 0.2f, 3})->transform().SetRotation(Quaternion::Euler(0, 0, degrees));
+    };
+    ramp("Gentle", 0, 20);
+    ramp("Steep", 8, 60);
+    Walk(Vector3::zero(), 3.0f, 0.3f);
+    Walk(Vector3::right(), 4.0f, 2.0f);
+    EXPECT_GT(feet().y, 1.0f);
+    EXPECT_TRUE(controller->isGrounded());
+
+    controller->transform().SetPosition({0, 0.1f, 8});
+    Walk(Vector3::zero(), 3.0f, 0.3f);
+    Walk(Vector3::right(), 4.0f, 2.0f);
+    EXPECT_LT(feet().y, 0.2f);
+    EXPECT_LT(feet().x, 5.0f);
+}
+
 struct TunnelCase {
     float speed;
     float thickness;
@@ -88,8 +107,9 @@ TEST_P(NoTunnelling, ThinWallsHoldAtEverySpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, NoTunnelling,
-                         ::testing::Values(TunnelCase{2.0f, 0.02f}, TunnelCase{10.0f, 0.02f}, TunnelCase{10.0f, 0.001f},
-                                           TunnelCase{40.0f, 0.05f}, TunnelCase{200.0f, 0.01f}));
+                         ::testing::Values(TunnelCase{2.0f, 0.02f}, TunnelCase{10.0f, 0.02f},
+                                           TunnelCase{10.0f, 0.001f}, TunnelCase{40.0f, 0.05f},
+                                           TunnelCase{200.0f, 0.01f}));
 
 TEST_F(CharacterControllerTest, DisabledControllerDoesNotMove) {
     LogCapture log;

@@ -34,7 +34,9 @@ public:
     int stays = 0;
 
 private:
-    void Note(const char* kind, Collider& other) { journal_->push_back(name() + "." + kind + ":" + other.name()); }
+    void Note(const char* kind, Collider& other) {
+        journal_->push_back(name() + "." + kind + ":" + other.name());
+    }
     std::vector<std::string>* journal_;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/events/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "tests/engine/math/MathExpect.h"
@@ -31,7 +32,8 @@ TEST_F(QueryTest, OverlapSphereFillsASmallBufferAndHonoursMaskAndTriggers) {
     std::array<Collider*, 16> all{};
     EXPECT_EQ(physics().OverlapSphere({0.6f, 0, 0}, 1.0f, all), 7);
     EXPECT_EQ(physics().OverlapSphere({0.6f, 0, 0}, 1.0f, all, ~(1 << 5)), 6);
-    EXPECT_EQ(physics().OverlapSphere({0.6f, 0, 0}, 1.0f, all, PhysicsWorld::kAllLayers, QueryTriggerInteraction::Ignore),
+    EXPECT_EQ(physics().OverlapSphere({0.6f, 0, 0}, 1.0f, all, PhysicsWorld::kAllLayers,
+                                      QueryTriggerInteraction::Ignore),
               6);
     physics().SetQueriesHitTriggers(false);
     EXPECT_EQ(physics().OverlapSphere({0.6f, 0, 0}, 1.0f, all), 6);
@@ -39,9 +41,26 @@ TEST_F(QueryTest, OverlapSphereFillsASmallBufferAndHonoursMaskAndTriggers) {
                                       QueryTriggerInteraction::Collide),
               7);
     // Moved since the last step: queries read the transforms as they are now.
-    all[0] = nullptr;
     Ball("Late", {}, 0.1f)->transform().SetPosition({30, 0, 0});
     EXPECT_EQ(physics().OverlapSphere({30, 0, 0}, 0.05f, all), 1);
+    physics().SetBroadPhaseCellSize(5.0f);
+    EXPECT_EQ(physics().OverlapSphere({30, 0, 0}, 0.05f, all), 1);
+    EXPECT_EQ(physics().OverlapSphere({0.6f, 0, 0}, 1.0f, all), 6);
+}
+
+TEST_F(QueryTest, ColliderWithABrokenPoseIsLeftOutAndReported) {
+    LogCapture log;
+    auto* broken = Ball("Broken", {0, 0, 0}, 0.5f);
+    Ball("Sound", {0, 0, 0}, 0.5f);
+    broken->transform().SetPosition({std::nanf(""), 0, 0});
+    std::array<Collider*, 4> found{};
+    EXPECT_EQ(physics().OverlapSphere({0, 0, 0}, 1.0f, found), 1);
+    EXPECT_EQ(found[0]->name(), "Sound");
+    driver.Step(3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken"));
+    broken->transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(physics().OverlapSphere({0, 0, 0}, 1.0f, found), 2);
 }
 
 TEST_F(QueryTest, RaycastHitsTheNearestSurfaceAndMissesPastItsReach) {
@@ -97,8 +116,9 @@ TEST(ColliderShapeTest, SegmentToBoxDistanceMatchesSampling) {
     Random random(7);
     auto r = [&](float lo, float hi) { return random.Range(lo, hi); };
     for (int n = 0; n < 200; ++n) {
-        ColliderShape box = ColliderShape::Box({r(-1, 1), r(-1, 1), r(-1, 1)}, Quaternion::Euler(r(0, 360), r(0, 360), 0),
-                                               {r(0.1f, 1), r(0.1f, 1), r(0.1f, 1)});
+        ColliderShape box =
+            ColliderShape::Box({r(-1, 1), r(-1, 1), r(-1, 1)}, Quaternion::Euler(r(0, 360), r(0, 360), 0),
+                               {r(0.1f, 1), r(0.1f, 1), r(0.1f, 1)});
         Vector3 p{r(-3, 3), r(-3, 3), r(-3, 3)}, q{r(-3, 3), r(-3, 3), r(-3, 3)};
         Vector3 onSegment, onBox;
         float exact = std::sqrt(geometry::ClosestSegmentBox(p, q, box, onSegment, onBox));
@@ -111,6 +131,36 @@ TEST(ColliderShapeTest, SegmentToBoxDistanceMatchesSampling) {
         EXPECT_GE(exact, sampled - 5e-3f);
         EXPECT_NEAR((onSegment - onBox).magnitude(), exact, 1e-4f);
     }
+}
+
+// The early-out overlap test of two boxes agrees with the full separating-axis search, and with points
+// sampled inside one box that land in the other.
+TEST(ColliderShapeTest, BoxOverlapAgreesWithPenetrationAndSampling) {
+    Random random(3);
+    auto r = [&](float lo, float hi) { return random.Range(lo, hi); };
+    int overlapping = 0;
+    for (int n = 0; n < 500; ++n) {
+        auto box = [&] {
+            return ColliderShape::Box({r(-1.5f, 1.5f), r(-1.5f, 1.5f), r(-1.5f, 1.5f)},
+                                      Quaternion::Euler(r(0, 360), r(0, 360), r(0, 360)),
+                                      {r(0.1f, 1), r(0.1f, 1), r(0.1f, 1)});
+        };
+        ColliderShape a = box(), b = box();
+        const bool overlap = geometry::Overlap(a, b);
+        overlapping += overlap ? 1 : 0;
+        EXPECT_EQ(overlap, geometry::Separate(a, b).distance <= 0.0f) << "pair " << n;
+        bool sampledInside = false;
+        for (int i = 0; i < 729 && !sampledInside; ++i) {
+            Vector3 local{(i % 9 - 4) / 4.0f, (i / 9 % 9 - 4) / 4.0f, (i / 81 - 4) / 4.0f};
+            Vector3 p = a.FromBoxLocal(Vector3::Scale(local, a.halfExtents));
+            sampledInside = geometry::PointSeparation(p, b).distance <= 0.0f;
+        }
+        if (sampledInside) {
+            EXPECT_TRUE(overlap) << "pair " << n;
+        }
+    }
+    EXPECT_GT(overlapping, 100);
+    EXPECT_LT(overlapping, 450);
 }
 
 TEST_F(QueryTest, BoundsFollowPositionRotationAndLossyScale) {

@@ -59,7 +59,8 @@ TEST_P(BillsComeToRest, OnAThinFloor) {
 
 INSTANTIATE_TEST_SUITE_P(Throws, BillsComeToRest,
                          ::testing::Values(Throw{1.0f, {}, {}}, Throw{0.5f, {3, 1, 0}, {2, 5, 8}},
-                                           Throw{12.0f, {0, -5, 0}, {4, 0, 3}}, Throw{0.3f, {0, 0, -2}, {-9, 0, 0}}));
+                                           Throw{12.0f, {0, -5, 0}, {4, 0, 3}},
+                                           Throw{0.3f, {0, 0, -2}, {-9, 0, 0}}));
 
 TEST_F(RigidbodyTest, SphereBouncesALittleAndReportsContacts) {
     Listen(Box("Floor", {0, -0.5f, 0}, {10, 1, 10}));
@@ -120,6 +121,21 @@ TEST_F(RigidbodyTest, KinematicBodyPushesWithoutBeingPushed) {
     EXPECT_NEAR(paddle->position().x, 2.0f, 1e-4f);
     EXPECT_NEAR(paddle->velocity().x, 2.0f, 1e-3f);
     EXPECT_GT(crate->position().x, 2.0f + 0.1f + 0.25f - 0.03f);
+}
+
+// The worker carries a controller, a box collider and a rigid body: the body must not drag it down, and
+// what falls on the worker lands on its box.
+TEST_F(RigidbodyTest, BodyCarryingAControllerMovesOnlyWithIt) {
+    GameObject* worker = Object("Worker", {0, 0, 0});
+    auto* controller = worker->AddComponent<CharacterController>(0.4f, 1.8f, Vector3(0, 0.9f, 0));
+    worker->AddComponent<BoxCollider>(Vector3(0.8f, 1.8f, 0.8f), Vector3(0, 0.9f, 0));
+    worker->AddComponent<Rigidbody>();
+    Rigidbody* parcel = Crate("Parcel", {0, 3, 0}, {0.3f, 0.3f, 0.3f});
+    driver.RunSeconds(2.0);
+    EXPECT_NEAR(worker->transform().position().y, 0.0f, 1e-6f);
+    EXPECT_NEAR(parcel->position().y, 1.8f + 0.15f, 0.02f);
+    controller->Move({1, 0, 0});
+    EXPECT_NEAR(worker->transform().position().x, 1.0f, 1e-4f);
 }
 
 }  // namespace

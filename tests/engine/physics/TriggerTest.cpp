@@ -16,9 +16,15 @@ struct TriggerTest : PhysicsScene {
 
     void SetUp() override {
         zone = Box("Zone", {0, 1, 0}, {2, 2, 2}, true);
-        walker = Ball("Walker", {5, 1, 0}, 0.25f);
+        walker = Walker("Walker", {5, 1, 0});
         Listen(zone);
         Listen(walker);
+    }
+    // Characters carry a kinematic body (or a controller), which is what lets them meet triggers.
+    SphereCollider* Walker(const std::string& name, Vector3 position) {
+        auto* ball = Ball(name, position, 0.25f);
+        ball->gameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+        return ball;
     }
     void WalkTo(Vector3 position) {
         walker->transform().SetPosition(position);
@@ -27,6 +33,9 @@ struct TriggerTest : PhysicsScene {
 };
 
 TEST_F(TriggerTest, EnterStayAndExitReachBothObjects) {
+    // Nothing on the zone can move: the floor under it and an overlapping zone stay quiet.
+    Listen(Box("Floor", {0, 0, 0}, {10, 0.2f, 10}));
+    Listen(Box("Overlay", {-0.5f, 1, 0}, {2, 2, 2}, true));
     driver.Step();
     EXPECT_TRUE(journal.empty());
 
@@ -105,7 +114,7 @@ public:
 
 TEST_F(TriggerTest, BehaviourSwitchingItsObjectOffStopsTheRemainingCallbacks) {
     zone->gameObject().AddComponent<SwitchOffOnEnter>();
-    auto* second = Ball("Second", {-5, 1, 0}, 0.25f);
+    auto* second = Walker("Second", {-5, 1, 0});
     Listen(second);
     second->transform().SetPosition({0, 1, 0.5f});
     WalkTo({0, 1, 0});
@@ -140,7 +149,8 @@ TEST_F(TriggerTest, CallbackThatDestroysTheOtherAndThrowsIsContained) {
     EXPECT_EQ(physics().colliderCount(), 1);
 }
 
-TEST_F(TriggerTest, TwoTriggersAndTheRigidBodyCarryingAColliderHearIt) {
+TEST_F(TriggerTest, TriggerOnAMovingBodyMeetsTriggersAndTheBodysObjectHearsIt) {
+    Listen(Box("Overlay", {0.5f, 1, 0}, {2, 2, 2}, true));
     GameObject* carrier = Object("Carrier", {0, 1, 4});
     carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
     Listen(&carrier->transform());
@@ -154,6 +164,8 @@ TEST_F(TriggerTest, TwoTriggersAndTheRigidBodyCarryingAColliderHearIt) {
     driver.Step();
     EXPECT_EQ(Count("Zone.TriggerEnter:Sensor"), 1);
     EXPECT_EQ(Count("Carrier.TriggerEnter:Zone"), 1);
+    EXPECT_EQ(Count("Overlay.TriggerEnter:Sensor"), 1);
+    EXPECT_EQ(journal.size(), 4u);
 }
 
 TEST_F(TriggerTest, CharacterControllerWalkingInTriggers) {
