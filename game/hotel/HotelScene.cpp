@@ -4,7 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/AnalyticsInitializer.h"
 #include "game/core/PauseManager.h"
+#include "game/core/PlayerInstaller.h"
 #include "game/core/PostLoadingScreen.h"
 #include "game/core/SignalHub.h"
 #include "game/core/SignalHubInstaller.h"
@@ -13,6 +15,8 @@
 #include "game/core/UpgradesInstaller.h"
 #include "game/economy/UpgradesController.h"
 #include "game/hotel/HotelGame.h"
+#include "game/hotel/HotelLayout.h"
+#include "game/hotel/HotelWorker.h"
 #include "game/hotel/UiBuilder.h"
 
 namespace hotel {
@@ -43,6 +47,7 @@ void HotelScene::Build(HotelGame& game) {
     auto* hub = services->AddComponent<SignalHub>();
     auto* timer = services->AddComponent<Timer>();
     services->AddComponent<PauseManager>();
+    services->AddComponent<AnalyticsInitializer>();
     auto* upgrades = services->AddComponent<UpgradesController>();
     std::vector<Upgrade*> assets;
     for (Upgrade& upgrade : game.upgrades().upgrades()) assets.push_back(&upgrade);
@@ -52,6 +57,15 @@ void HotelScene::Build(HotelGame& game) {
     installers->AddComponent<SignalHubInstaller>(hub);
     installers->AddComponent<TimerInstaller>(timer);
     installers->AddComponent<UpgradesInstaller>(upgrades);
+
+    HotelLayout::BuildEnvironment(engine);
+    HotelLayout::BuildGroundFloor(engine, game.tunables());
+    HotelLayout::BuildMainCamera(engine, game.tunables());
+
+    UiBuilder ui(engine);
+    engine::Canvas* hud = ui.ScreenCanvas("HUD", 10);
+    Player* player = HotelWorker::Build(engine, game.tunables(), hud->transform());
+    installers->AddComponent<PlayerInstaller>(player);
 
     BuildPostLoadingOverlay(game);
 }

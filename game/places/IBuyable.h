@@ -1,0 +1,13 @@
+#pragma once
+
+namespace hotel {
+
+// Anything that can be bought with money: places, the elevator rental, helpers, upgrade shop entries.
+class IBuyable {
+public:
+    virtual ~IBuyable() = default;
+    virtual float Price() const = 0;
+    virtual void Buy() = 0;
+};
+
+}  // namespace hotel
