@@ -21,6 +21,7 @@ namespace hotel {
 namespace {
 constexpr const char* kBill = "Bill";
 constexpr const char* kEarnedLabel = "EarnedLabel";
+constexpr const char* kPaidBill = "PaidBill";
 const engine::Color kBillGreen = engine::Color::FromHex(0x6BBF59);
 }  // namespace
 
@@ -35,6 +36,12 @@ void HotelMoney::RegisterTemplates(engine::Engine& engine) {
         node->_size = {0.5f, 0.06f, 0.26f};
         node->_center = {0.06f, 0.0f, 0.06f};
     });
+    // The banknotes the worker throws while paying: only a picture, the buy zone moves the money.
+    engine.templates().Register(kPaidBill, [](engine::GameObject& root) {
+        engine::GameObject* look = root.engine().CreateGameObject("Look", &root.transform());
+        look->transform().SetLocalScale({0.5f, 0.06f, 0.26f});
+        engine::MeshRenderer::AddPrimitive(*look, engine::PrimitiveType::Box, kBillGreen);
+    });
     engine.templates().Register(kEarnedLabel, [](engine::GameObject& root) {
         auto* rect = root.UseTransform<engine::RectTransform>();
         rect->SetSizeDelta({360, 90});
@@ -46,6 +53,9 @@ void HotelMoney::RegisterTemplates(engine::Engine& engine) {
 }
 
 const engine::Template* HotelMoney::BillTemplate(engine::Engine& engine) { return engine.templates().Find(kBill); }
+const engine::Template* HotelMoney::PaidBillTemplate(engine::Engine& engine) {
+    return engine.templates().Find(kPaidBill);
+}
 
 HotelMoney::Services HotelMoney::Build(engine::Engine& engine, engine::GameObject& services,
                                        engine::GameObject& installers, engine::Transform& hud, Player& player) {

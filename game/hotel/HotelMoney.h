@@ -32,6 +32,7 @@ public:
     // A pile of bills on the floor at `position` that the worker collects by walking onto it.
     static MoneyStack* Pile(engine::Engine& engine, const char* name, engine::Vector3 position);
     static const engine::Template* BillTemplate(engine::Engine& engine);
+    static const engine::Template* PaidBillTemplate(engine::Engine& engine);
 };
 
 }  // namespace hotel

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/AnalyticsInitializer.h"
 #include "game/core/PauseManager.h"
@@ -16,12 +17,65 @@
 #include "game/economy/UpgradesController.h"
 #include "game/hotel/HotelGame.h"
 #include "game/hotel/HotelLayout.h"
+#include "game/hotel/HotelMoney.h"
+#include "game/hotel/HotelPlaces.h"
 #include "game/hotel/HotelWorker.h"
+#include "game/hotel/StartingMoney.h"
+#include "engine/ui/Text.h"
+#include "game/characters/Player.h"
+#include "game/characters/PlayerAnimator.h"
+#include "game/economy/EarnedMoneyView.h"
+#include "game/economy/MoneyStack.h"
+#include "game/ui/MessagePopup.h"
 #include "game/hotel/UiBuilder.h"
 
 namespace hotel {
 
 namespace {
+
+void BuildMessagePopup(engine::Engine& engine, engine::Transform& hud) {
+    UiBuilder ui(engine);
+    engine::RectTransform* holder = ui.Rect("MessagePopup", &hud, {0.5f, 0.62f}, {0, 0}, {900, 160});
+    engine::RectTransform* model = ui.Fill("Model", holder);
+    ui.Image(model, engine::Color(0.12f, 0.12f, 0.18f, 0.85f), std::string(engine::SpriteLibrary::kRounded));
+    auto* text = ui.Label(ui.Fill("Text", model), "", 60, engine::Color::white());
+    auto* popup = holder->gameObject().AddComponent<MessagePopup>();
+    popup->_model = &model->gameObject();
+    popup->_messageText = text;
+    popup->_duration = 1.6f;
+    model->gameObject().SetActive(false);
+}
+
+void BuildEarnedMoneyView(engine::Engine& engine, engine::Transform& hud) {
+    UiBuilder ui(engine);
+    engine::RectTransform* holder = ui.Rect("EarnedMoney", &hud, {0.5f, 1.0f}, {0, -250}, {400, 100});
+    engine::RectTransform* model = ui.Fill("Model", holder);
+    auto* text = ui.Label(model, "", 64, engine::Color::FromHex(0xFFD166));
+    auto* view = holder->gameObject().AddComponent<EarnedMoneyView>();
+    view->Model = &model->gameObject();
+    view->_earnedMoneyText = text;
+    view->_waitToNextEarn = 1.2f;
+    view->_scaleAnimationDuration = 0.2f;
+    model->gameObject().SetActive(false);
+}
+
+void BuildMoney(HotelGame& game, engine::GameObject& services, engine::GameObject& installers,
+                engine::Transform& hud, Player& player) {
+    engine::Engine& engine = game.engine();
+    const HotelTunables& t = game.tunables();
+    HotelMoney::Build(engine, services, installers, hud, player);
+    engine::GameObject* moneyPoint = engine.CreateGameObject("MoneyPoint", &player.transform());
+    moneyPoint->transform().SetLocalPosition({0, 1.2f, 0});
+    player._moneyPoint = &moneyPoint->transform();
+    if (PlayerAnimator* animator = player._playerAnimator) animator->_moneyBillTemplate = HotelMoney::PaidBillTemplate(engine);
+
+    HotelMoney::Pile(engine, "DeskMoney", {t.Number("money", "deskPileX", 2.8f), 0, t.Number("money", "deskPileZ", 2.0f)});
+    MoneyStack* start = HotelMoney::Pile(engine, "StartingMoney",
+                                         {t.Number("money", "startX", 0.0f), 0, t.Number("money", "startZ", -11.0f)});
+    auto* starting = start->gameObject().AddComponent<StartingMoney>();
+    starting->_pile = start;
+    starting->_amount = t.Number("money", "startingBills", 30.0f);
+}
 
 void BuildPostLoadingOverlay(HotelGame& game) {
     engine::Engine& engine = game.engine();
@@ -43,6 +97,7 @@ void BuildPostLoadingOverlay(HotelGame& game) {
 
 void HotelScene::Build(HotelGame& game) {
     engine::Engine& engine = game.engine();
+    HotelMoney::RegisterTemplates(engine);
     engine::GameObject* services = engine.CreateGameObject("Services");
     auto* hub = services->AddComponent<SignalHub>();
     auto* timer = services->AddComponent<Timer>();
@@ -66,6 +121,10 @@ void HotelScene::Build(HotelGame& game) {
     engine::Canvas* hud = ui.ScreenCanvas("HUD", 10);
     Player* player = HotelWorker::Build(engine, game.tunables(), hud->transform());
     installers->AddComponent<PlayerInstaller>(player);
+    BuildMoney(game, *services, *installers, hud->transform(), *player);
+    HotelPlaces::Build(engine, game.tunables());
+    BuildEarnedMoneyView(engine, hud->transform());
+    BuildMessagePopup(engine, hud->transform());
 
     BuildPostLoadingOverlay(game);
 }

@@ -36,6 +36,13 @@ const nlohmann::json* HotelTunables::Section(const std::string& section) const {
     return it != document_.end() && it->is_object() ? &*it : nullptr;
 }
 
+const nlohmann::json* HotelTunables::List(const std::string& name) const {
+    auto it = document_.find(name);
+    if (it != document_.end() && it->is_array()) return &*it;
+    engine::Log::Error("Hotel tunables: '" + source_ + "' has no list \"" + name + "\"");
+    return nullptr;
+}
+
 const nlohmann::json* HotelTunables::Find(const std::string& section, const std::string& key) const {
     const nlohmann::json* s = Section(section);
     if (!s) return nullptr;

@@ -16,6 +16,8 @@ public:
     float Number(const std::string& section, const std::string& key, float fallback) const;
     bool Flag(const std::string& section, const std::string& key, bool fallback) const;
     const nlohmann::json* Section(const std::string& section) const;
+    // A top-level list, or null (and a logged error) when there is none.
+    const nlohmann::json* List(const std::string& name) const;
 
 private:
     const nlohmann::json* Find(const std::string& section, const std::string& key) const;

@@ -39,6 +39,8 @@ engine::RectTransform* UiBuilder::Fill(const std::string& name, engine::Transfor
 
 engine::Image* UiBuilder::Image(engine::RectTransform* rect, engine::Color color, const std::string& sprite) {
     auto* image = rect->gameObject().AddComponent<engine::Image>();
+    // Pictures never catch touches: presses must reach the joystick and the buttons.
+    image->SetRaycastTarget(false);
     image->SetColor(color);
     if (!sprite.empty()) image->SetSprite(sprite);
     return image;
@@ -47,6 +49,7 @@ engine::Image* UiBuilder::Image(engine::RectTransform* rect, engine::Color color
 engine::Text* UiBuilder::Label(engine::RectTransform* rect, const std::string& text, int fontSize,
                                engine::Color color) {
     auto* label = rect->gameObject().AddComponent<engine::Text>();
+    label->SetRaycastTarget(false);
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetColor(color);

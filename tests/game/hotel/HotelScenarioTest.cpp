@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Engine.h"
+#include "game/characters/Item.h"
+#include "game/characters/StackSize.h"
+#include "game/core/ItemsId.h"
+#include "game/core/PlaceSave.h"
+#include "game/core/SaveId.h"
+#include "game/places/BuyZone.h"
+#include "game/places/Place.h"
+#include "game/hotel/HotelSession.h"
+
+namespace hotel {
+namespace {
+
+using testing::HotelSession;
+
+Place* FindPlace(engine::Engine& engine, const std::string& id) {
+    for (Place* place : engine.FindObjectsOfType<Place>(true))
+        if (place->_id == id) return place;
+    return nullptr;
+}
+
+// The buy zone object of a place, or null when it is not shown (not yet available, or bought).
+BuyZone* ShownBuyZone(engine::Engine& engine, const std::string& id) {
+    for (BuyZone* zone : engine.FindObjectsOfType<BuyZone>())
+        if (zone->_place && zone->_place->_id == id) return zone;
+    return nullptr;
+}
+
+TEST(HotelScenarioTest, TheWorkerCollectsThePileOfBillsAndTheBalanceRisesByItsTotal) {
+    HotelSession session;
+    session.Launch();
+    ASSERT_EQ(session.engine().activeScene().name(), "Hotel");
+    EXPECT_FLOAT_EQ(session.balance(), 0.0f);
+    ASSERT_TRUE(session.WalkTo({0, 0, -11}));
+    session.Wait(3.0);
+    EXPECT_FLOAT_EQ(session.balance(), 30.0f);
+    EXPECT_FLOAT_EQ(session.engine().saves().Load<float>(std::string(SaveId::Balance), -1.0f), 30.0f)
+        << "the balance is saved on every change";
+}
+
+TEST(HotelScenarioTest, TheWorkerSlowsByTheCarryFactorAndRecoversWithEmptyHands) {
+    HotelSession session;
+    session.Launch();
+    const float free = session.Walk({1, 0, 0}, 0.5);
+    EXPECT_NEAR(free, 4.5f * 0.5f, 0.1f) << "the walking-speed upgrade at level 0";
+    Player& worker = session.worker();
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* towel = session.engine().CreateGameObject("Towel");
+        auto* size = towel->AddComponent<StackSize>();
+        size->_size = {0.4f, 0.15f, 0.3f};
+        auto* item = towel->AddComponent<Item>();
+        item->_itemId = std::string(ItemsId::Towel);
+        item->_stackStackSize = size;
+        ASSERT_TRUE(worker.TryToGiveItem(item));
+    }
+    session.Wait(0.5);
+    const float loaded = session.Walk({-1, 0, 0}, 0.5);
+    EXPECT_NEAR(loaded / free, 0.6f, 0.03f);
+    worker.DropItems();
+    const float emptied = session.Walk({1, 0, 0}, 0.5);
+    EXPECT_NEAR(emptied / free, 1.0f, 0.03f);
+}
+
+TEST(HotelScenarioTest, APlaceOf300IsBoughtInTheBuyZoneAndStaysBoughtAfterARestart) {
+    auto device = std::make_shared<engine::MemorySaveBackend>();
+    {
+        // Progress of an earlier session: the places before the third treadmill and some money.
+        engine::SaveStore saves(device, "SaveFile.json");
+        saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
+        saves.Save<float>(std::string(SaveId::Balance), 1000.0f);
+        for (const char* id : {"TowelStorage", "WaterStorage", "Treadmill1", "Treadmill2"})
+            saves.Save(id, PlaceSave{true, 0});
+    }
+    HotelSession session(device);
+    session.Launch();
+    Place* treadmill = FindPlace(session.engine(), "Treadmill3");
+    ASSERT_NE(treadmill, nullptr);
+    ASSERT_FLOAT_EQ(treadmill->Price(), 300.0f);
+    BuyZone* zone = ShownBuyZone(session.engine(), "Treadmill3");
+    ASSERT_NE(zone, nullptr) << "its required place is bought, so its zone shows";
+
+    double entered = -1.0;
+    zone->CharacterEnter.Add([&] {
+        if (entered < 0) entered = session.engine().time().time();
+    });
+    ASSERT_TRUE(session.WalkTo(zone->transform().position(), 0.3f));
+    ASSERT_GE(entered, 0.0);
+    ASSERT_TRUE(session.driver().RunUntil([&] { return treadmill->IsBought(); }, 600));
+    const double took = session.engine().time().time() - entered;
+    // 1 s of interaction time and 0.25 s of start delay, then 1.5 s of paying.
+    EXPECT_NEAR(took, 2.75, 0.25);
+    EXPECT_FLOAT_EQ(session.balance(), 700.0f);
+    session.Wait(0.5);
+    EXPECT_EQ(ShownBuyZone(session.engine(), "Treadmill3"), nullptr) << "the bought place's zone is gone";
+
+    session.Launch();
+    Place* again = FindPlace(session.engine(), "Treadmill3");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsBought());
+    EXPECT_EQ(ShownBuyZone(session.engine(), "Treadmill3"), nullptr);
+    EXPECT_FLOAT_EQ(session.balance(), 700.0f);
+}
+
+TEST(HotelScenarioTest, MoneyPaidIntoAnUnfinishedZoneIsKeptWhenTheWorkerLeaves) {
+    auto device = std::make_shared<engine::MemorySaveBackend>();
+    {
+        engine::SaveStore saves(device, "SaveFile.json");
+        saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
+        saves.Save<float>(std::string(SaveId::Balance), 50.0f);
+        saves.Save("TowelStorage", PlaceSave{true, 0});
+    }
+    HotelSession session(device);
+    session.Launch();
+    BuyZone* water = ShownBuyZone(session.engine(), "WaterStorage");
+    ASSERT_NE(water, nullptr);
+    ASSERT_TRUE(session.WalkTo(water->transform().position(), 0.3f));
+    session.Wait(3.5);
+    EXPECT_FLOAT_EQ(session.balance(), 0.0f) << "all 50 went into the 120 place";
+    ASSERT_TRUE(session.WalkTo(water->transform().position() + engine::Vector3(4, 0, 0)));
+    PlaceSave saved = Place::GetSave(session.engine().saves(), "WaterStorage");
+    EXPECT_FALSE(saved.Bought);
+    EXPECT_EQ(saved.BuyProgress, 50);
+    session.Launch();
+    EXPECT_EQ(Place::GetSave(session.engine().saves(), "WaterStorage").BuyProgress, 50);
+    EXPECT_FALSE(FindPlace(session.engine(), "WaterStorage")->IsBought());
+}
+
+}  // namespace
+}  // namespace hotel

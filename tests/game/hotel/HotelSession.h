@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/save/MemorySaveBackend.h"
+#include "engine/save/SaveStore.h"
+#include "engine/scene/Engine.h"
+#include "game/characters/Player.h"
+#include "game/economy/Balance.h"
+#include "game/hotel/HotelGame.h"
+
+namespace hotel::testing {
+
+// The real game, headless: start-up scene, then the hotel scene, the worker steered through the floating
+// joystick by scripted touches. The save file lives in memory and outlives the game, so a second Launch is
+// a restart of the app on the same device.
+class HotelSession {
+public:
+    explicit HotelSession(std::shared_ptr<engine::MemorySaveBackend> device = std::make_shared<engine::MemorySaveBackend>())
+        : device_(std::move(device)) {}
+
+    void Launch() {
+        game_.reset();
+        engine_.reset();
+        engine::EngineConfig config;
+        config.seed = 11;
+        config.assetsRoot = std::string(HOTEL_SOURCE_DIR) + "/assets";
+        config.saveBackend = device_;
+        engine_ = std::make_unique<engine::Engine>(config);
+        input_ = std::make_shared<engine::ScriptedInput>();
+        engine_->input().AddSource(input_);
+        game_ = std::make_unique<HotelGame>(*engine_);
+        driver_ = std::make_unique<engine::HeadlessDriver>(*engine_);
+        game_->Start();
+        driver_->RunUntil([this] { return engine_->activeScene().name() == "Hotel"; }, 1200);
+        driver_->Step(2);
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    engine::HeadlessDriver& driver() { return *driver_; }
+    Player& worker() { return *engine_->FindObjectOfType<Player>(); }
+    float balance() { return worker()._balance ? worker()._balance->Amount() : -1.0f; }
+    engine::Vector3 feet() { return worker().transform().position(); }
+
+    // Walks the worker to `target` (on the floor plane) under the joystick, then lets go; false if it
+    // did not get within `within` in `maxSeconds`.
+    bool WalkTo(engine::Vector3 target, float within = 0.4f, double maxSeconds = 20) {
+        const engine::Vector2 base{540, 500};
+        input_->Press(0, base);
+        driver_->Step();
+        const int frames = static_cast<int>(maxSeconds * 60);
+        bool arrived = false;
+        for (int i = 0; i < frames; ++i) {
+            engine::Vector3 to = target - feet();
+            to.y = 0;
+            if (to.magnitude() <= within) {
+                arrived = true;
+                break;
+            }
+            engine::Vector3 d = to.normalized();
+            input_->Move(0, {base.x + d.x * 100.0f, base.y + d.z * 100.0f});
+            driver_->Step();
+        }
+        input_->Release(0);
+        driver_->Step();
+        return arrived;
+    }
+
+    void Wait(double seconds) { driver_->RunSeconds(seconds); }
+
+    // Holds the stick fully towards (x, z) for `seconds` and returns the distance walked meanwhile (the
+    // first frames of the press are left out, so only steady walking is measured).
+    float Walk(engine::Vector3 direction, double seconds) {
+        const engine::Vector2 base{540, 500};
+        input_->Press(0, base).Wait().Move(0, {base.x + direction.x * 100.0f, base.y + direction.z * 100.0f});
+        driver_->Step(3);
+        engine::Vector3 from = feet();
+        driver_->RunSeconds(seconds);
+        engine::Vector3 to = feet();
+        input_->Release(0);
+        driver_->Step();
+        to.y = from.y = 0;
+        return engine::Vector3::Distance(from, to);
+    }
+
+private:
+    std::shared_ptr<engine::MemorySaveBackend> device_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::shared_ptr<engine::ScriptedInput> input_;
+    std::unique_ptr<HotelGame> game_;
+    std::unique_ptr<engine::HeadlessDriver> driver_;
+};
+
+}  // namespace hotel::testing
