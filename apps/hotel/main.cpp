@@ -52,6 +52,10 @@ int RunWindow(const hotel::RunnerOptions& options) {
     // Screenshot runs are throwaway too: they must not touch the player's progress.
     bool keepProgress = options.screenshot.empty() && !options.demo;
     engine::Engine engine(MakeConfig(options, keepProgress));
+    if (keepProgress) {
+        std::string folder = engine::PlayerDataFolder();
+        if (!folder.empty()) engine.SetAnalytics(std::make_shared<engine::LocalAnalytics>(folder + "/analytics.jsonl"));
+    }
     hotel::HotelGame game(engine);
     if (options.demo) {
         if (!engine.LoadSceneNow(hotel::DemoScene::Register(engine))) return 1;
