@@ -31,17 +31,7 @@ public:
     const T& ValueOn(TargetPlatform platform) const {
         if (_useRuntimeValue) return _runtimeValue;
         if (!_decoupled) return _commonValue;
-        switch (platform) {
-            case TargetPlatform::Android:
-                return _androidValue;
-            case TargetPlatform::iOS:
-                return _iosValue;
-            case TargetPlatform::WebGL:
-                return _webGlValue;
-            case TargetPlatform::Desktop:
-                break;
-        }
-        return _commonValue;
+        return StoredValue(platform);
     }
 
     void SetRuntimeValue(T rtValue) {
