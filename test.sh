@@ -8,7 +8,7 @@ hotel_ensure_packages "${hotel_packages_base[@]}" "${hotel_packages_x[@]}"
 jobs=$(hotel_jobs)
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DHOTEL_SANITIZE=ON -DHOTEL_BENCH=OFF >/dev/null
+    -DHOTEL_SANITIZE=ON -DHOTEL_BENCH=OFF -DHOTEL_UNITY_BUILD=ON >/dev/null
 cmake --build build/test -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1
@@ -22,7 +22,7 @@ fi
 if [ "${HOTEL_SKIP_WASM:-0}" != "1" ]; then
     hotel_ensure_packages "${hotel_packages_web[@]}"
     export NODE_PATH=/usr/share/nodejs
-    emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOTEL_UNITY_BUILD=ON >/dev/null
     cmake --build build/wasm -j"$jobs" --target core_smoke
     node build/wasm/apps/core_smoke/core_smoke.js
 fi

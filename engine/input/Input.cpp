@@ -9,9 +9,6 @@
 namespace engine {
 
 namespace {
-bool Finite(Vector2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
 bool IsPointerEvent(InputEvent::Type t) {
     using T = InputEvent::Type;
     return t == T::PointerDown || t == T::PointerMove || t == T::PointerUp || t == T::PointerCancel;
@@ -145,7 +142,7 @@ bool Input::Apply(const InputEvent& event) {
         case T::KeyUp:
             return ApplyKey(event);
         case T::ScreenResize:
-            if (!Finite(event.size) || event.size.x < 1.0f || event.size.y < 1.0f) {
+            if (!IsFinite(event.size) || event.size.x < 1.0f || event.size.y < 1.0f) {
                 Log::Error("Input: ignoring a screen size of " + std::to_string(event.size.x) + " x " +
                            std::to_string(event.size.y));
             } else {
@@ -170,7 +167,7 @@ bool Input::Apply(const InputEvent& event) {
 
 bool Input::ApplyPointer(const InputEvent& event) {
     using T = InputEvent::Type;
-    if (event.type != T::PointerCancel && !Finite(event.position)) {
+    if (event.type != T::PointerCancel && !IsFinite(event.position)) {
         Log::Error("Input: ignoring a pointer event with a non-finite position (pointer " +
                    std::to_string(event.pointerId) + ")");
         return true;

@@ -17,10 +17,6 @@ namespace engine {
 
 namespace {
 
-bool Finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 Vector3 Flat(Vector3 v) {
     return {v.x, 0.0f, v.z};
 }
@@ -32,7 +28,7 @@ constexpr float kLevelTolerance = 0.05f;
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     destination_ = target;
-    if (!Finite(target)) {
+    if (!IsFinite(target)) {
         Log::Error("Navigation agent of " + gameObject().name() +
                    " was sent to a point that is not a number");
         Refuse(NavPathStatus::Invalid);
@@ -66,7 +62,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 bool NavMeshAgent::Warp(Vector3 position) {
-    if (!Finite(position)) return false;
+    if (!IsFinite(position)) return false;
     NavigationWorld& nav = world();
     auto landing = nav.SamplePosition(position, nav.settings().snapDistance);
     if (!landing) return false;

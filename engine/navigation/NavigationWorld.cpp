@@ -13,10 +13,6 @@ namespace engine {
 
 namespace {
 
-bool Finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // Shapes are refused beyond this distance from the origin, which keeps every grid's arithmetic sound.
 constexpr float kWorldLimit = 1.0e6f;
 
@@ -129,7 +125,7 @@ void NavigationWorld::Clear() {
 }
 
 std::optional<Vector3> NavigationWorld::SamplePosition(Vector3 point, float maxDistance) {
-    if (!Finite(point) || !(maxDistance >= 0.0f)) return std::nullopt;
+    if (!IsFinite(point) || !(maxDistance >= 0.0f)) return std::nullopt;
     BakeIfChanged();
     auto sample = mesh_.SampleNode(point, maxDistance);
     if (!sample) return std::nullopt;
@@ -137,7 +133,7 @@ std::optional<Vector3> NavigationWorld::SamplePosition(Vector3 point, float maxD
 }
 
 bool NavigationWorld::CalculatePath(Vector3 from, Vector3 to, NavPath& path) {
-    if (!Finite(from) || !Finite(to)) {
+    if (!IsFinite(from) || !IsFinite(to)) {
         path.Clear();
         path.status = NavPathStatus::Invalid;
         return false;
@@ -147,14 +143,14 @@ bool NavigationWorld::CalculatePath(Vector3 from, Vector3 to, NavPath& path) {
 }
 
 bool NavigationWorld::IsWalkable(Vector3 point) {
-    if (!Finite(point)) return false;
+    if (!IsFinite(point)) return false;
     BakeIfChanged();
     int floor = mesh_.FloorNear(point, kFloorTolerance);
     return floor >= 0 && mesh_.floor(floor).IsWalkableAt(point);
 }
 
 bool NavigationWorld::LineOfSight(Vector3 from, Vector3 to) {
-    if (!Finite(from) || !Finite(to)) return false;
+    if (!IsFinite(from) || !IsFinite(to)) return false;
     BakeIfChanged();
     int floor = mesh_.FloorNear(from, kFloorTolerance);
     return floor >= 0 && floor == mesh_.FloorNear(to, kFloorTolerance) &&

@@ -13,10 +13,6 @@ namespace engine {
 
 namespace {
 
-bool Finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // Hits where the capsule already touches and moves along or away from the surface do not stop it.
 constexpr float kLeavingTolerance = 1e-3f;
 constexpr float kPenetrationTolerance = 1e-4f;
@@ -75,7 +71,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         warnedInactive_ = true;
         return CollisionFlags::None;
     }
-    if (!Finite(motion)) {
+    if (!IsFinite(motion)) {
         Log::Error("CharacterController.Move on '" + name() + "': the motion is not finite; ignored");
         return flags_;
     }

@@ -15,10 +15,6 @@ namespace engine {
 
 namespace {
 
-bool Finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 bool InLayerMask(int layerMask, int layer) {
     return (static_cast<unsigned>(layerMask) >> static_cast<unsigned>(layer)) & 1u;
 }
@@ -220,7 +216,7 @@ void PhysicsWorld::SyncProxy(int slot) {
     proxy.listeners.Refresh(*proxy.object);
     proxy.trigger = collider.isTrigger();
     proxy.movable = proxy.body || proxy.controller;
-    const bool finite = Finite(proxy.bounds.center) && Finite(proxy.bounds.extents);
+    const bool finite = IsFinite(proxy.bounds.center) && IsFinite(proxy.bounds.extents);
     if (!finite && proxy.finite)
         Log::Error(
             "Collider on '" + collider.name() +
@@ -342,7 +338,7 @@ bool PhysicsWorld::Accepts(const ColliderProxy& p, int layerMask, QueryTriggerIn
 
 int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, int layerMask,
                                 QueryTriggerInteraction triggers) {
-    if (!Finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) {
+    if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) {
         Log::Error(
             "PhysicsWorld.OverlapSphere: the centre and radius must be finite and the radius not negative");
         return 0;
@@ -392,7 +388,7 @@ int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direc
 // Casts test every collider's bounds first: a cast is one line through the world, rarely worth a grid walk.
 int PhysicsWorld::Cast(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
                        float maxDistance, int layerMask, QueryTriggerInteraction triggers, bool nearestOnly) {
-    if (!Finite(origin) || !Finite(direction) || !(radius >= 0.0f) || !std::isfinite(radius) ||
+    if (!IsFinite(origin) || !IsFinite(direction) || !(radius >= 0.0f) || !std::isfinite(radius) ||
         std::isnan(maxDistance)) {
         Log::Error("PhysicsWorld cast: the origin, direction and radius must be finite");
         return 0;

@@ -10,12 +10,6 @@
 
 namespace engine {
 
-namespace {
-bool Finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-}  // namespace
-
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
         Log::Error("Rigidbody on '" + name() + "': mass " + std::to_string(mass) +
@@ -32,7 +26,7 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
-    if (!Finite(velocity)) {
+    if (!IsFinite(velocity)) {
         Log::Error("Rigidbody on '" + name() + "': ignoring a velocity that is not finite");
         return;
     }
@@ -41,7 +35,7 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
-    if (!Finite(velocity)) {
+    if (!IsFinite(velocity)) {
         Log::Error("Rigidbody on '" + name() + "': ignoring an angular velocity that is not finite");
         return;
     }
@@ -70,7 +64,7 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    if (!Finite(force)) {
+    if (!IsFinite(force)) {
         Log::Error("Rigidbody on '" + name() + "': ignoring a force that is not finite");
         return;
     }
@@ -93,7 +87,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    if (!Finite(torque)) {
+    if (!IsFinite(torque)) {
         Log::Error("Rigidbody on '" + name() + "': ignoring a torque that is not finite");
         return;
     }

@@ -80,7 +80,8 @@ void InteractableCharacter::Awake() {
 void InteractableCharacter::OnDisable() {
     // The block routines die with the object and would leave the character blocked for good; their
     // blocks end here instead.
-    if (!_interactDisablers.empty()) {
+    // Only the object going inactive stops them; a merely disabled component keeps its blocks running.
+    if (!_interactDisablers.empty() && !gameObject().activeInHierarchy()) {
         _interactDisablers.clear();
         _canInteract = true;
     }

@@ -22,6 +22,8 @@ public:
 
     // Two multiplier values closer than this count as the same value.
     static constexpr float Tolerance = 0.1f;
+    // Below this squared length a movement vector counts as zero.
+    static constexpr float ZeroSqr = 1e-10f;
 
     // Set in the scene.
     bool _speedFromUpgrade = true;

@@ -12,7 +12,6 @@ namespace hotel {
 
 namespace {
 
-constexpr float ZeroSqr = 1e-10f;
 constexpr float TurnDuration = 0.2f;
 constexpr float FacingReachedDegrees = 0.5f;
 

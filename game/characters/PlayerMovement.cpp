@@ -17,7 +17,6 @@ namespace hotel {
 namespace {
 
 constexpr float DeadZone = 0.05f;
-constexpr float ZeroSqr = 1e-10f;
 
 }  // namespace
 
@@ -93,6 +92,7 @@ void PlayerMovement::FixedUpdate() {
 
 void PlayerMovement::OnDisable() {
     // Routines die with the object; a scripted move cut short must not leave the worker frozen.
+    if (_scriptedMove) StopRoutine(_scriptedMove);
     if (_overrideInput) EndScriptedMove();
     Movement::OnDisable();
 }

@@ -27,11 +27,16 @@ void MoneyNodeClaimer::TryTake() {
 }
 
 void MoneyNodeClaimer::OnTriggerEnter(engine::Collider& other) {
-    if (other.GetComponent<Player>()) _isPlayerInside = true;
+    if (!other.GetComponent<Player>()) return;
+    ++_playerColliders;
+    _isPlayerInside = true;
 }
 
 void MoneyNodeClaimer::OnTriggerExit(engine::Collider& other) {
-    if (other.GetComponent<Player>()) _isPlayerInside = false;
+    if (!other.GetComponent<Player>()) return;
+    // Inside while any of the worker's colliders is.
+    if (_playerColliders > 0) --_playerColliders;
+    _isPlayerInside = _playerColliders > 0;
 }
 
 }  // namespace hotel

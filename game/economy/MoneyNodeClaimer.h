@@ -32,6 +32,7 @@ private:
 
     Player* _player = nullptr;
     bool _isPlayerInside = false;
+    int _playerColliders = 0;
     bool _claimed = false;
     float _wastedTime = 0.0f;
 };

@@ -71,6 +71,7 @@ private:
     std::vector<engine::Handle<MoneyNode>> _moneyModels;
     MoneySlot _currentIndexes;
     bool _playerInside = false;
+    int _playerColliders = 0;
     engine::Handle<Player> _player;
     float _takenMoney = 0.0f;
     engine::RoutineHandle _giveRoutine;

@@ -19,6 +19,7 @@ bool Shop::Buy(IBuyable& item) {
 }
 
 bool Shop::CanBuy(const IBuyable& item) const {
+    if (!item.CanBeBought()) return false;
     if (!_balance) {
         engine::Log::Error("Shop '" + name() + "' has no balance to pay with");
         return false;

@@ -113,6 +113,9 @@ void BuyZone::PaymentStep(Player& player) {
     if (paid <= 0.0f) return;
     balance->Spend(paid);
     SetCurrentProgress(std::clamp(_currentProgress + paid, 0.0f, price));
+    // The balance was saved as it fell; the place's progress is saved with it, so quitting while paying
+    // loses nothing (leaving the zone saves it too, as before).
+    _place->Save(static_cast<int>(_currentProgress));
 }
 
 void BuyZone::StopPaying(Player& player) {

@@ -39,6 +39,7 @@ public:
     bool IsAvailableToBuy() const;
 
     float Price() const override { return _price; }
+    bool CanBeBought() const override { return !_isBought; }
     // Does nothing when the place is already bought.
     void Buy() override;
 

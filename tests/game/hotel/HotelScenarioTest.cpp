@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/scene/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/characters/Item.h"
 #include "game/characters/StackSize.h"
 #include "game/core/ItemsId.h"
@@ -125,6 +130,54 @@ TEST(HotelScenarioTest, MoneyPaidIntoAnUnfinishedZoneIsKeptWhenTheWorkerLeaves) 
     session.Launch();
     EXPECT_EQ(Place::GetSave(session.engine().saves(), "WaterStorage").BuyProgress, 50);
     EXPECT_FALSE(FindPlace(session.engine(), "WaterStorage")->IsBought());
+}
+
+TEST(HotelScenarioTest, QuittingWhilePayingKeepsTheMoneyAlreadyPaid) {
+    auto device = std::make_shared<engine::MemorySaveBackend>();
+    {
+        engine::SaveStore saves(device, "SaveFile.json");
+        saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
+        saves.Save<float>(std::string(SaveId::Balance), 50.0f);
+        saves.Save("TowelStorage", PlaceSave{true, 0});
+    }
+    HotelSession session(device);
+    session.Launch();
+    BuyZone* water = ShownBuyZone(session.engine(), "WaterStorage");
+    ASSERT_NE(water, nullptr);
+    ASSERT_TRUE(session.WalkTo(water->transform().position(), 0.3f));
+    session.Wait(3.5);
+    session.Launch();  // the app is closed while the worker still stands in the zone
+    const float balance = session.balance();
+    const int paid = Place::GetSave(session.engine().saves(), "WaterStorage").BuyProgress;
+    EXPECT_FLOAT_EQ(balance + static_cast<float>(paid), 50.0f) << "no money lost between the two saves";
+    EXPECT_EQ(paid, 50);
+}
+
+// Notes every earned-amount label that appears under its object, once each.
+class LabelWatcher : public engine::Behaviour {
+public:
+    std::map<int, std::string> seen;
+
+protected:
+    void LateUpdate() override {
+        for (engine::Transform* child : transform().children())
+            if (auto* text = child->gameObject().GetComponent<engine::Text>())
+                seen.emplace(child->GetInstanceID(), text->text());
+    }
+};
+
+TEST(HotelScenarioTest, OneVisitToAPileShowsOneLabelWithItsWholeTotal) {
+    HotelSession session;
+    session.Launch();
+    auto* labels = session.worker()._balance->_earnedMoneyViewParent;
+    ASSERT_NE(labels, nullptr);
+    auto* watcher = labels->gameObject().AddComponent<LabelWatcher>();
+    ASSERT_TRUE(session.WalkTo({0, 0, -11}));
+    session.Wait(2.0);
+    ASSERT_TRUE(session.WalkTo({0, 0, -6}));
+    session.Wait(0.2);
+    ASSERT_EQ(watcher->seen.size(), 1u);
+    EXPECT_NE(watcher->seen.begin()->second.find("30"), std::string::npos) << watcher->seen.begin()->second;
 }
 
 }  // namespace
