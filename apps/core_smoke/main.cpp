@@ -35,7 +35,9 @@ protected:
 }  // namespace
 
 int main() {
-    engine::Engine engine(engine::EngineConfig{42});
+    engine::EngineConfig smokeConfig;
+    smokeConfig.seed = 42;
+    engine::Engine engine(smokeConfig);
     engine::HeadlessDriver driver(engine);
 
     auto& lamp = engine.templates().Register("Lamp", [](engine::GameObject& root) { root.AddComponent<Blinker>(); });

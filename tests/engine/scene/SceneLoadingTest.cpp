@@ -19,7 +19,12 @@ protected:
 };
 
 struct SceneLoadingTest : ::testing::Test {
-    Engine engine{EngineConfig{1, 10}};
+    Engine engine{Config()};
+    static EngineConfig Config() {
+        EngineConfig config;
+        config.asyncLoadFrames = 10;
+        return config;
+    }
     HeadlessDriver driver{engine};
 };
 
