@@ -40,7 +40,8 @@ int main() {
     engine::Engine engine(smokeConfig);
     engine::HeadlessDriver driver(engine);
 
-    auto& lamp = engine.templates().Register("Lamp", [](engine::GameObject& root) { root.AddComponent<Blinker>(); });
+    auto& lamp =
+        engine.templates().Register("Lamp", [](engine::GameObject& root) { root.AddComponent<Blinker>(); });
     engine.sceneList().Add("First", [&](engine::Scene&) { engine.Instantiate(lamp); });
     engine.sceneList().Add("Second", [&](engine::Scene&) { engine.CreateGameObject("Empty"); });
     Expect(engine.LoadSceneNow(0), "first scene loads");
@@ -51,7 +52,8 @@ int main() {
     auto load = engine.LoadSceneAsync(1);
     load->SetAllowSceneActivation(false);
     driver.Step(30);
-    Expect(load->progress() > 0.89f && load->progress() < 0.91f && !load->isDone(), "async load holds at 0.9");
+    Expect(load->progress() > 0.89f && load->progress() < 0.91f && !load->isDone(),
+           "async load holds at 0.9");
     load->SetAllowSceneActivation(true);
     driver.Step(1);
     Expect(load->isDone() && engine.activeScene().name() == "Second", "async load activates when allowed");

@@ -27,7 +27,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: hotel [--headless] [--frames N] [--seconds S] [--seed N] [--demo] [--screenshot FILE.png]\n"
+    return "usage: hotel [--headless] [--frames N] [--seconds S] [--seed N] [--demo] [--screenshot "
+           "FILE.png]\n"
            "  --headless          run without a window, in fixed 1/60 s frames\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of frame time\n"

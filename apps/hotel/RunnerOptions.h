@@ -17,7 +17,7 @@ struct RunnerOptions {
     std::uint32_t seed = 1;
     std::string screenshot;
 
-    // Null error on success; otherwise a message naming the bad option.
+    // Leaves `error` empty on success; otherwise it names the bad option.
     static RunnerOptions Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
 };

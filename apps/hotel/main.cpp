@@ -54,7 +54,8 @@ int RunWindow(const hotel::RunnerOptions& options) {
     engine::Engine engine(MakeConfig(options, keepProgress));
     if (keepProgress) {
         std::string folder = engine::PlayerDataFolder();
-        if (!folder.empty()) engine.SetAnalytics(std::make_shared<engine::LocalAnalytics>(folder + "/analytics.jsonl"));
+        if (!folder.empty())
+            engine.SetAnalytics(std::make_shared<engine::LocalAnalytics>(folder + "/analytics.jsonl"));
     }
     hotel::HotelGame game(engine);
     if (options.demo) {

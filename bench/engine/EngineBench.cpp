@@ -17,8 +17,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -44,7 +48,9 @@ protected:
     void Start() override { StartRoutine(Loop()); }
 };
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 template <class F>
 double Best(int runs, F&& body) {
@@ -69,7 +75,8 @@ int main() {
         driver.Step(2);
         // The frame's other stages are nearly empty here, so a frame is dominated by the Update calls.
         double empty = Best(5, [&] { driver.Step(frames); });
-        std::printf("update_call_10000_behaviours = %.2f ns\n", empty * 1e9 / (static_cast<double>(frames) * count));
+        std::printf("update_call_10000_behaviours = %.2f ns\n",
+                    empty * 1e9 / (static_cast<double>(frames) * count));
         long before = g_allocations;
         driver.Step(frames);
         std::printf("allocations_per_steady_frame_behaviours = %.2f count\n",
@@ -81,7 +88,8 @@ int main() {
         for (int i = 0; i < count; ++i) engine.CreateGameObject("Waiter")->AddComponent<Waiter>();
         driver.Step(3);
         double total = Best(5, [&] { driver.Step(frames); });
-        std::printf("routine_resume_10000_routines = %.2f ns\n", total * 1e9 / (static_cast<double>(frames) * count));
+        std::printf("routine_resume_10000_routines = %.2f ns\n",
+                    total * 1e9 / (static_cast<double>(frames) * count));
         long before = g_allocations;
         driver.Step(frames);
         std::printf("allocations_per_steady_frame_routines = %.2f count\n",

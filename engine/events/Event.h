@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,7 +27,8 @@ public:
     // Subscribes a member function; it can later be removed by the same object and function.
     template <class T>
     EventToken Add(T* object, void (T::*method)(Args...)) {
-        return AddKeyed(object, MethodKey(method), [object, method](Args... args) { (object->*method)(args...); });
+        return AddKeyed(object, MethodKey(method),
+                        [object, method](Args... args) { (object->*method)(args...); });
     }
 
     bool Remove(EventToken token) {

@@ -61,6 +61,8 @@ constexpr Vector2 operator*(float s, Vector2 v) {
     return v * s;
 }
 
-inline bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool IsFinite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace engine

@@ -27,7 +27,9 @@ void Routine::await_resume() {
     if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
 }
 
-bool RoutineHandle::running() const { return record_ && !record_->finished; }
+bool RoutineHandle::running() const {
+    return record_ && !record_->finished;
+}
 
 void RoutineHandle::await_suspend(Routine::Handle waiter) {
     RoutineRecord* record = waiter.promise().record;
@@ -47,7 +49,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     record->WaitFor(RoutineWait::RealSeconds, h);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().record->WaitFor(RoutineWait::NextFrame, h); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().record->WaitFor(RoutineWait::NextFrame, h);
+}
 
 bool ScaledDeltaTime::await_suspend(Routine::Handle h) {
     value = h.promise().record->scheduler->time().deltaTime();

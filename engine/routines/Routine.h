@@ -24,7 +24,9 @@ public:
         coro::coroutine_handle<> continuation;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
+        }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         // A finished nested routine hands control back to its caller through the scheduler's trampoline
         // (no symmetric transfer: WebAssembly builds may lack tail calls).

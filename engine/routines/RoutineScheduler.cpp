@@ -85,15 +85,25 @@ void RoutineScheduler::ResumeDue() {
         if (r.finished || r.running || r.waitingSinceFrame >= frame) continue;
         bool due = false;
         switch (r.wait) {
-            case RoutineWait::Seconds: due = now + kTimeTolerance >= r.wakeAt; break;
-            case RoutineWait::RealSeconds: due = realNow + kTimeTolerance >= r.wakeAt; break;
-            case RoutineWait::NextFrame: due = true; break;
+            case RoutineWait::Seconds:
+                due = now + kTimeTolerance >= r.wakeAt;
+                break;
+            case RoutineWait::RealSeconds:
+                due = realNow + kTimeTolerance >= r.wakeAt;
+                break;
+            case RoutineWait::NextFrame:
+                due = true;
+                break;
             case RoutineWait::Until:
             case RoutineWait::While:
                 if (!CheckPredicate(r, due)) continue;
                 break;
-            case RoutineWait::Routine: due = !r.awaited || r.awaited->finished; break;
-            case RoutineWait::None: due = true; break;
+            case RoutineWait::Routine:
+                due = !r.awaited || r.awaited->finished;
+                break;
+            case RoutineWait::None:
+                due = true;
+                break;
         }
         if (due) Resume(r);
     }
@@ -119,7 +129,8 @@ bool RoutineScheduler::CheckPredicate(RoutineRecord& record, bool& due) {
 }
 
 int RoutineScheduler::runningCount() const {
-    return static_cast<int>(std::count_if(active_.begin(), active_.end(), [](auto& r) { return !r->finished; }));
+    return static_cast<int>(
+        std::count_if(active_.begin(), active_.end(), [](auto& r) { return !r->finished; }));
 }
 
 void RoutineScheduler::Resume(RoutineRecord& record) {

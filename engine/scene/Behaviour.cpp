@@ -10,12 +10,20 @@ void Behaviour::SetEnabled(bool enabled) {
     engine().OnBehaviourEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return engine().routines().Start(*this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return engine().routines().Start(*this, std::move(routine));
+}
 
-void Behaviour::StopRoutine(const RoutineHandle& routine) { engine().routines().Stop(routine); }
+void Behaviour::StopRoutine(const RoutineHandle& routine) {
+    engine().routines().Stop(routine);
+}
 
-void Behaviour::StopAllRoutines() { engine().routines().StopAll(*this); }
+void Behaviour::StopAllRoutines() {
+    engine().routines().StopAll(*this);
+}
 
 }  // namespace engine

@@ -44,7 +44,9 @@ void Engine::SetAnalytics(std::shared_ptr<Analytics> analytics) {
     analytics_ = analytics ? std::move(analytics) : std::make_shared<LocalAnalytics>();
 }
 
-void Engine::SetHaptics(PlatformHaptics* haptics) { haptics_ = haptics ? haptics : ownHaptics_.get(); }
+void Engine::SetHaptics(PlatformHaptics* haptics) {
+    haptics_ = haptics ? haptics : ownHaptics_.get();
+}
 
 Engine::~Engine() {
     // Objects go first, while the services they unregister from still exist.
@@ -118,7 +120,8 @@ GameObject* Engine::Instantiate(const Template& prefab, Transform* parent) {
     return BuildFromTemplate(prefab, parent ? parent->gameObject().scene() : *activeScene_, parent, false);
 }
 
-GameObject* Engine::Instantiate(const Template& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Engine::Instantiate(const Template& prefab, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
     ActivationHold hold(*this);
     GameObject* root = Instantiate(prefab, parent);
     if (root) root->transform().SetPositionAndRotation(position, rotation);
@@ -130,14 +133,15 @@ GameObject* Engine::Instantiate(std::string_view templateName, Transform* parent
     return prefab ? Instantiate(*prefab, parent) : nullptr;
 }
 
-GameObject* Engine::BuildFromTemplate(const Template& prefab, Scene& scene, Transform* parent, bool forPrototype) {
+GameObject* Engine::BuildFromTemplate(const Template& prefab, Scene& scene, Transform* parent,
+                                      bool forPrototype) {
     ActivationHold hold(*this);
     GameObject* root = CreateInScene(scene, prefab.name(), parent);
     try {
         prefab.builder_(*root);
     } catch (const std::exception& e) {
-        Log::Error("Template '" + prefab.name() + "' failed to build" + (forPrototype ? " its prototype: " : ": ") +
-                   e.what());
+        Log::Error("Template '" + prefab.name() + "' failed to build" +
+                   (forPrototype ? " its prototype: " : ": ") + e.what());
         DestroyGameObjectNow(*root);
         return nullptr;
     } catch (...) {
@@ -151,7 +155,8 @@ GameObject* Engine::BuildFromTemplate(const Template& prefab, Scene& scene, Tran
 void Engine::Destroy(Object* object, float delaySeconds) {
     if (!object) return;
     if (auto* transform = dynamic_cast<Transform*>(object)) {
-        Log::Error("The transform of '" + transform->name() + "' cannot be destroyed; destroy its game object");
+        Log::Error("The transform of '" + transform->name() +
+                   "' cannot be destroyed; destroy its game object");
         return;
     }
     if (delaySeconds > 0.0f) {
@@ -165,7 +170,8 @@ void Engine::Destroy(Object* object, float delaySeconds) {
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().root().gameObject();
-    if (&root != &object) Log::Warning("DontDestroyOnLoad only works for root objects; keeping '" + root.name() + "'");
+    if (&root != &object)
+        Log::Warning("DontDestroyOnLoad only works for root objects; keeping '" + root.name() + "'");
     if (root.scene_ == persistentScene_.get()) return;
     std::erase(root.scene_->roots_, &root);
     MoveSubtree(root, *persistentScene_);
@@ -296,7 +302,9 @@ void Engine::UnloadScene(Scene& scene) {
 
 // ---------------------------------------------------------------- lifecycle
 
-bool Engine::LifecycleLive(const GameObject& object) const { return !object.held_; }
+bool Engine::LifecycleLive(const GameObject& object) const {
+    return !object.held_;
+}
 
 void Engine::ReleaseHold() {
     if (--holdDepth_ > 0 || heldObjects_.empty()) return;
@@ -327,11 +335,17 @@ void Engine::ReleaseHold() {
     }
 }
 
-void Engine::OnComponentAdded(Component& component) { SyncComponent(component); }
+void Engine::OnComponentAdded(Component& component) {
+    SyncComponent(component);
+}
 
-void Engine::OnActiveChanged(GameObject& object) { RefreshActiveInHierarchy(object, true); }
+void Engine::OnActiveChanged(GameObject& object) {
+    RefreshActiveInHierarchy(object, true);
+}
 
-void Engine::OnBehaviourEnabledChanged(Behaviour& behaviour) { SyncComponent(behaviour); }
+void Engine::OnBehaviourEnabledChanged(Behaviour& behaviour) {
+    SyncComponent(behaviour);
+}
 
 void Engine::RefreshActiveInHierarchy(GameObject& object, bool sync) {
     Transform* parent = object.transform_->parent_;
@@ -361,7 +375,8 @@ void Engine::SyncComponent(Component& component) {
         component.awoken_ = true;
         Call(component, "Awake", [&] { component.Awake(); });
     }
-    bool want = object.activeInHierarchy_ && component.awoken_ && component.WantsEnabled() && !component.destroyed_;
+    bool want =
+        object.activeInHierarchy_ && component.awoken_ && component.WantsEnabled() && !component.destroyed_;
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (want && !component.lifecycleEnabled_) {
         component.lifecycleEnabled_ = true;
@@ -398,7 +413,8 @@ void Engine::Call(Component& component, const char* what, F&& body) {
     } catch (const std::exception& e) {
         Log::Error(component.TypeName() + "." + what + " on '" + component.name() + "' failed: " + e.what());
     } catch (...) {
-        Log::Error(component.TypeName() + "." + what + " on '" + component.name() + "' failed with an unknown error");
+        Log::Error(component.TypeName() + "." + what + " on '" + component.name() +
+                   "' failed with an unknown error");
     }
 }
 
@@ -467,8 +483,10 @@ void Engine::ProcessDestroys() {
     while (!destroyQueue_.empty()) {
         batch.swap(destroyQueue_);
         for (auto& handle : batch) {
-            if (auto* go = dynamic_cast<GameObject*>(handle.get())) trees.push_back(go);
-            else if (auto* component = dynamic_cast<Component*>(handle.get())) DestroyComponentNow(*component);
+            if (auto* go = dynamic_cast<GameObject*>(handle.get()))
+                trees.push_back(go);
+            else if (auto* component = dynamic_cast<Component*>(handle.get()))
+                DestroyComponentNow(*component);
         }
         DestroyTreesNow(trees);
         trees.clear();
@@ -481,7 +499,9 @@ void Engine::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     for (Transform* child : object.transform_->children_) CollectSubtree(child->gameObject(), out);
 }
 
-void Engine::DestroyGameObjectNow(GameObject& object) { DestroyTreesNow({&object}); }
+void Engine::DestroyGameObjectNow(GameObject& object) {
+    DestroyTreesNow({&object});
+}
 
 void Engine::DestroyTreesNow(const std::vector<GameObject*>& roots) {
     // Every tree is disabled, then every tree hears OnDestroy, and only then is anything freed, so that
@@ -523,7 +543,8 @@ void Engine::DestroyTreesNow(const std::vector<GameObject*>& roots) {
         } else {
             std::erase(root->scene_->roots_, root);
         }
-        if (std::find(scenes.begin(), scenes.end(), root->scene_) == scenes.end()) scenes.push_back(root->scene_);
+        if (std::find(scenes.begin(), scenes.end(), root->scene_) == scenes.end())
+            scenes.push_back(root->scene_);
     }
     std::sort(all.begin(), all.end());
     auto ours = [&all](const std::unique_ptr<GameObject>& g) {
@@ -544,7 +565,8 @@ void Engine::DestroyComponentNow(Component& component) {
     if (behaviour) routines_.StopAll(*behaviour);
     component.destroyed_ = true;
     if (component.awoken_) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
-    std::erase_if(object.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    std::erase_if(object.components_,
+                  [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
 void Engine::MoveSubtree(GameObject& object, Scene& to) {

@@ -48,7 +48,8 @@ struct EngineConfig {
 
 // Called once the objects of a freshly built scene or template instance exist and before any of them
 // wakes: the container injects them here. `sceneLoad` tells a scene load from an instantiation.
-using ActivationHook = std::function<void(Scene& scene, const std::vector<GameObject*>& roots, bool sceneLoad)>;
+using ActivationHook =
+    std::function<void(Scene& scene, const std::vector<GameObject*>& roots, bool sceneLoad)>;
 
 // One running game: its scenes, objects, clock, randomness and services, advanced one frame at a time.
 class Engine {
@@ -94,7 +95,8 @@ public:
     // Creates an object under `parent` (in the parent's scene) or as a root of the active scene.
     GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
     GameObject* Instantiate(const Template& prefab, Transform* parent = nullptr);
-    GameObject* Instantiate(const Template& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    GameObject* Instantiate(const Template& prefab, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
     // Null and a logged error when no template has the name.
     GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
     // Destroys a game object (with its children) or a component at the end of this frame, or after

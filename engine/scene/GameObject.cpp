@@ -40,7 +40,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->localScale_ = old->localScale_;
     replacement->parent_ = old->parent_;
     replacement->children_ = old->children_;
-    if (old->parent_) std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, replacement.get());
+    if (old->parent_)
+        std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, replacement.get());
     for (Transform* child : replacement->children_) child->parent_ = replacement.get();
     transform_ = replacement.get();
     components_[0] = std::move(replacement);
@@ -53,12 +54,17 @@ void GameObject::OnParentChanged() {
     bool wasRoot = std::find(roots.begin(), roots.end(), this) != roots.end();
     if (parent && wasRoot) std::erase(roots, this);
     if (!parent && !wasRoot) roots.push_back(this);
-    if (parent && &parent->gameObject().scene() != scene_) engine_->MoveSubtree(*this, parent->gameObject().scene());
+    if (parent && &parent->gameObject().scene() != scene_)
+        engine_->MoveSubtree(*this, parent->gameObject().scene());
     engine_->RefreshActiveInHierarchy(*this, true);
 }
 
-int GameObject::ChildObjectCount() const { return transform_->childCount(); }
-GameObject* GameObject::ChildObject(int index) const { return &transform_->GetChild(index)->gameObject(); }
+int GameObject::ChildObjectCount() const {
+    return transform_->childCount();
+}
+GameObject* GameObject::ChildObject(int index) const {
+    return &transform_->GetChild(index)->gameObject();
+}
 GameObject* GameObject::ParentObject() const {
     return transform_->parent() ? &transform_->parent()->gameObject() : nullptr;
 }

@@ -13,8 +13,8 @@ namespace engine {
 std::string DemangledTypeName(const std::type_info& type) {
 #ifdef HOTEL_HAS_DEMANGLE
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     if (status == 0 && readable) return readable.get();
 #endif
     return type.name();

@@ -5,9 +5,13 @@
 
 namespace OrvexCoreModules::OrvexCore::Module::Haptic {
 
-HapticService::HapticService(engine::Engine& engine) : engine_(&engine) { Follow(engine.haptics()); }
+HapticService::HapticService(engine::Engine& engine) : engine_(&engine) {
+    Follow(engine.haptics());
+}
 
-HapticService::HapticService(engine::PlatformHaptics& platform) : fixed_(&platform) { Follow(platform); }
+HapticService::HapticService(engine::PlatformHaptics& platform) : fixed_(&platform) {
+    Follow(platform);
+}
 
 void HapticService::Play(FeedbackType type) {
     if (!enabled_) return;
@@ -17,7 +21,9 @@ void HapticService::Play(FeedbackType type) {
     device.Play(static_cast<int>(type));
 }
 
-engine::PlatformHaptics& HapticService::Device() { return fixed_ ? *fixed_ : engine_->haptics(); }
+engine::PlatformHaptics& HapticService::Device() {
+    return fixed_ ? *fixed_ : engine_->haptics();
+}
 
 void HapticService::Follow(engine::PlatformHaptics& device) {
     followed_ = &device;

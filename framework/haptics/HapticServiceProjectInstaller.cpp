@@ -10,9 +10,7 @@ namespace OrvexCoreModules::OrvexCore::Module::Haptic {
 
 void HapticServiceProjectInstaller::InstallBindings(engine::Container& container) {
     container.Bind<::OrvexCore::Game::API::IHapticService>()
-        .FromMethod([](engine::Container& owner) {
-            return std::make_unique<HapticService>(*owner.engine());
-        })
+        .FromMethod([](engine::Container& owner) { return std::make_unique<HapticService>(*owner.engine()); })
         .AsSingle()
         .NonLazy();
 }

@@ -4,6 +4,8 @@
 
 namespace OrvexSignals {
 
-std::string SignalType::NameOf(const std::type_info& type) { return engine::DemangledTypeName(type); }
+std::string SignalType::NameOf(const std::type_info& type) {
+    return engine::DemangledTypeName(type);
+}
 
 }  // namespace OrvexSignals

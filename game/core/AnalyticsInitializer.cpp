@@ -5,6 +5,8 @@
 
 namespace hotel {
 
-void AnalyticsInitializer::Start() { engine().analytics().Initialize(); }
+void AnalyticsInitializer::Start() {
+    engine().analytics().Initialize();
+}
 
 }  // namespace hotel

@@ -17,7 +17,8 @@ void Loading::RunNext() {
         StartRoutine(LoadScene());
         return;
     }
-    if (_currentLoadingId - 1 >= 0) _loadingOperations[static_cast<size_t>(_currentLoadingId - 1)]->End.Remove(_endToken);
+    if (_currentLoadingId - 1 >= 0)
+        _loadingOperations[static_cast<size_t>(_currentLoadingId - 1)]->End.Remove(_endToken);
     LoadingOperation* current = _loadingOperations[static_cast<size_t>(_currentLoadingId)];
     ++_currentLoadingId;
     _endToken = current->End.Add([this] { RunNext(); });

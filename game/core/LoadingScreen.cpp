@@ -7,7 +7,8 @@
 namespace hotel {
 
 void LoadingScreen::OnEnable() {
-    if (_loading) _progressToken = _loading->ProgressChanged.Add([this](float p) { _progressQueue.push_back(p); });
+    if (_loading)
+        _progressToken = _loading->ProgressChanged.Add([this](float p) { _progressQueue.push_back(p); });
 }
 
 void LoadingScreen::OnDisable() {

@@ -14,7 +14,9 @@ struct PlaceSave {
     bool operator==(const PlaceSave&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const PlaceSave& s) { j = {{"Bought", s.Bought}, {"BuyProgress", s.BuyProgress}}; }
+inline void to_json(nlohmann::json& j, const PlaceSave& s) {
+    j = {{"Bought", s.Bought}, {"BuyProgress", s.BuyProgress}};
+}
 inline void from_json(const nlohmann::json& j, PlaceSave& s) {
     s.Bought = j.value("Bought", false);
     s.BuyProgress = j.value("BuyProgress", 0);

@@ -9,20 +9,35 @@
 
 namespace hotel {
 
-void PostLoadingScreen::Inject(engine::Injector& injector) { injector.Get(_timer); }
+void PostLoadingScreen::Inject(engine::Injector& injector) {
+    injector.Get(_timer);
+}
 
 void PostLoadingScreen::Start() {
     engine::Handle<engine::Slider> slider(_slider);
     Animations::ValueFade(
-        *this, _startSliderValue, 1.0f, [slider](float v) { if (slider) slider->SetValue(v); }, _hideDelay);
+        *this, _startSliderValue, 1.0f,
+        [slider](float v) {
+            if (slider) slider->SetValue(v);
+        },
+        _hideDelay);
     engine::Handle<PostLoadingScreen> self(this);
-    if (_timer) _timer->ExecuteWithDelay([self] { if (self) self->Hide(); }, _hideDelay);
+    if (_timer)
+        _timer->ExecuteWithDelay(
+            [self] {
+                if (self) self->Hide();
+            },
+            _hideDelay);
 }
 
 void PostLoadingScreen::Hide() {
     engine::Handle<engine::CanvasGroup> group(_canvasGroup);
     Animations::ValueFade(
-        *this, 1.0f, 0.0f, [group](float a) { if (group) group->SetAlpha(a); }, _animationDuration);
+        *this, 1.0f, 0.0f,
+        [group](float a) {
+            if (group) group->SetAlpha(a);
+        },
+        _animationDuration);
 }
 
 }  // namespace hotel

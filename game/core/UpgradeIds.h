@@ -28,12 +28,26 @@ struct UpgradeIds {
     static constexpr std::string_view CoffeeRequestReward = "CoffeeRequestReward";
     static constexpr std::string_view TowelRequestReward = "TowelRequestReward";
 
-    static constexpr std::array<std::string_view, 20> UpgradesDropdown{
-        GuestPatience,          GuestCheckInPatience,      GuestArrivalDelay,  DefaultPickUpTime,
-        CleaningTime,           RequestReward,             CheckInPrice,       WaterRequestReward,
-        BurgerRequestReward,    CoffeeRequestReward,       TowelRequestReward, HandCapacity,
-        MovementSpeed,          RequestHelperHandCapacity, RequestHelperSpeed, CoffeeProductTime,
-        CoffeeGeneratorCapacity, BurgerProductTime,        BurgerGeneratorCapacity, TestUpgradeId};
+    static constexpr std::array<std::string_view, 20> UpgradesDropdown{GuestPatience,
+                                                                       GuestCheckInPatience,
+                                                                       GuestArrivalDelay,
+                                                                       DefaultPickUpTime,
+                                                                       CleaningTime,
+                                                                       RequestReward,
+                                                                       CheckInPrice,
+                                                                       WaterRequestReward,
+                                                                       BurgerRequestReward,
+                                                                       CoffeeRequestReward,
+                                                                       TowelRequestReward,
+                                                                       HandCapacity,
+                                                                       MovementSpeed,
+                                                                       RequestHelperHandCapacity,
+                                                                       RequestHelperSpeed,
+                                                                       CoffeeProductTime,
+                                                                       CoffeeGeneratorCapacity,
+                                                                       BurgerProductTime,
+                                                                       BurgerGeneratorCapacity,
+                                                                       TestUpgradeId};
 };
 
 }  // namespace hotel

@@ -4,6 +4,8 @@
 
 namespace hotel {
 
-float Upgrade::GetValue(int level) const { return Property.Calculate(std::clamp(level, 0, std::max(0, MaxLevel))); }
+float Upgrade::GetValue(int level) const {
+    return Property.Calculate(std::clamp(level, 0, std::max(0, MaxLevel)));
+}
 
 }  // namespace hotel

@@ -21,10 +21,14 @@ bool ParseFormula(const nlohmann::json& value, Formula& out) {
     }
     if (!value.is_string()) return false;
     const std::string& name = value.get_ref<const std::string&>();
-    if (name == "Plus") out = Formula::Plus;
-    else if (name == "Exponent") out = Formula::Exponent;
-    else if (name == "Minus") out = Formula::Minus;
-    else return false;
+    if (name == "Plus")
+        out = Formula::Plus;
+    else if (name == "Exponent")
+        out = Formula::Exponent;
+    else if (name == "Minus")
+        out = Formula::Minus;
+    else
+        return false;
     return true;
 }
 
@@ -38,7 +42,8 @@ bool IsKnownId(const std::string& id) {
 bool UpgradeCatalog::LoadFile(const std::string& path) {
     std::ifstream file(path);
     if (!file) {
-        engine::Log::Error("Upgrades: cannot read '" + path + "'; upgrade values fall back to neutral defaults");
+        engine::Log::Error("Upgrades: cannot read '" + path +
+                           "'; upgrade values fall back to neutral defaults");
         return false;
     }
     std::stringstream text;
@@ -92,7 +97,8 @@ bool UpgradeCatalog::LoadText(std::string_view text, const std::string& source) 
             out = it->get<float>();
             return true;
         };
-        if (!number("StartValue", upgrade.Property.StartValue) || !number("Step", upgrade.Property.Step)) continue;
+        if (!number("StartValue", upgrade.Property.StartValue) || !number("Step", upgrade.Property.Step))
+            continue;
         auto formula = entry.find("Formula");
         if (formula == entry.end() || !ParseFormula(*formula, upgrade.Property.Formula)) {
             fail("key \"Formula\" must be Plus, Exponent or Minus");

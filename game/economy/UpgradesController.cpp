@@ -8,14 +8,17 @@
 
 namespace hotel {
 
-void UpgradesController::Inject(engine::Injector& injector) { injector.Get(_signalHub); }
+void UpgradesController::Inject(engine::Injector& injector) {
+    injector.Get(_signalHub);
+}
 
 UpgradeModel& UpgradesController::GetModel(std::string_view id) {
     auto it = _models.find(id);
     if (it != _models.end()) return *it->second;
     const Upgrade* config = GetConfig(id);
     if (!config) {
-        engine::Log::Error("Upgrades: no asset for '" + std::string(id) + "'; its value stays at a neutral 1");
+        engine::Log::Error("Upgrades: no asset for '" + std::string(id) +
+                           "'; its value stays at a neutral 1");
         Upgrade standIn;
         standIn.Name = std::string(id);
         standIn.UpgradeSelect.Text = std::string(id);
@@ -39,7 +42,8 @@ void UpgradesController::LevelUp(Upgrade* upgrade) {
 }
 
 void UpgradesController::Start() {
-    if (_signalHub) _signalHub->Get<Signals::UpgradeLevelUp>().On([this](Upgrade* upgrade) { LevelUp(upgrade); });
+    if (_signalHub)
+        _signalHub->Get<Signals::UpgradeLevelUp>().On([this](Upgrade* upgrade) { LevelUp(upgrade); });
 }
 
 }  // namespace hotel

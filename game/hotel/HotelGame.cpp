@@ -22,6 +22,8 @@ HotelGame::HotelGame(engine::Engine& engine) : engine_(&engine) {
 
 HotelGame::~HotelGame() = default;
 
-bool HotelGame::Start() { return engine_->LoadSceneNow(StartupSceneIndex); }
+bool HotelGame::Start() {
+    return engine_->LoadSceneNow(StartupSceneIndex);
+}
 
 }  // namespace hotel

@@ -32,7 +32,8 @@ void HotelLayout::BuildEnvironment(engine::Engine& engine) {
     engine::GameObject* environment = engine.CreateGameObject("Environment");
     auto* settings = environment->AddComponent<engine::RenderSettings>();
     settings->SetAmbientLight(Color(0.45f, 0.46f, 0.52f));
-    settings->SetSkybox(engine::RenderSettings::MakeSkyMaterial(Color(0.36f, 0.62f, 0.93f), Color(0.9f, 0.93f, 0.98f)));
+    settings->SetSkybox(
+        engine::RenderSettings::MakeSkyMaterial(Color(0.36f, 0.62f, 0.93f), Color(0.9f, 0.93f, 0.98f)));
     engine::GameObject* sun = engine.CreateGameObject("Sun");
     sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();

@@ -52,13 +52,16 @@ void HotelMoney::RegisterTemplates(engine::Engine& engine) {
     });
 }
 
-const engine::Template* HotelMoney::BillTemplate(engine::Engine& engine) { return engine.templates().Find(kBill); }
+const engine::Template* HotelMoney::BillTemplate(engine::Engine& engine) {
+    return engine.templates().Find(kBill);
+}
 const engine::Template* HotelMoney::PaidBillTemplate(engine::Engine& engine) {
     return engine.templates().Find(kPaidBill);
 }
 
 HotelMoney::Services HotelMoney::Build(engine::Engine& engine, engine::GameObject& services,
-                                       engine::GameObject& installers, engine::Transform& hud, Player& player) {
+                                       engine::GameObject& installers, engine::Transform& hud,
+                                       Player& player) {
     Services made;
     made.balance = services.AddComponent<Balance>();
     made.shop = services.AddComponent<Shop>();
@@ -86,7 +89,7 @@ MoneyStack* HotelMoney::Pile(engine::Engine& engine, const char* name, engine::V
     engine::GameObject* pile = engine.CreateGameObject(name);
     pile->transform().SetPosition(position);
     auto* trigger = pile->AddComponent<engine::BoxCollider>(engine::Vector3(1.6f, 1.0f, 1.4f),
-                                                             engine::Vector3(0.0f, 0.5f, 0.0f));
+                                                            engine::Vector3(0.0f, 0.5f, 0.0f));
     trigger->SetIsTrigger(true);
     engine::GameObject* start = engine.CreateGameObject("Start", &pile->transform());
     start->transform().SetLocalPosition({-0.28f, 0.03f, -0.16f});

@@ -27,8 +27,8 @@ public:
     };
 
     static void RegisterTemplates(engine::Engine& engine);
-    static Services Build(engine::Engine& engine, engine::GameObject& services, engine::GameObject& installers,
-                          engine::Transform& hud, Player& player);
+    static Services Build(engine::Engine& engine, engine::GameObject& services,
+                          engine::GameObject& installers, engine::Transform& hud, Player& player);
     // A pile of bills on the floor at `position` that the worker collects by walking onto it.
     static MoneyStack* Pile(engine::Engine& engine, const char* name, engine::Vector3 position);
     static const engine::Template* BillTemplate(engine::Engine& engine);

@@ -90,7 +90,8 @@ BuyZone* BuildBuyZone(engine::Engine& engine, const HotelTunables& t, Place& pla
     untilBought->_buyViewAction = BuyViewAction::HideOnBuy;
     untilBought->Model = zoneObject;
 
-    zoneObject->AddComponent<engine::BoxCollider>(Vector3(size, 2.0f, size), Vector3(0, 1.0f, 0))->SetIsTrigger(true);
+    zoneObject->AddComponent<engine::BoxCollider>(Vector3(size, 2.0f, size), Vector3(0, 1.0f, 0))
+        ->SetIsTrigger(true);
     BuyZoneLook look = ZoneMarker(engine, zoneObject->transform(), size);
     auto* zone = zoneObject->AddComponent<BuyZone>();
     zone->_place = &place;
@@ -145,7 +146,8 @@ std::map<std::string, Place*> HotelPlaces::Build(engine::Engine& engine, const H
     for (const auto& entry : *list) {
         std::string id = ReadText(entry, "id");
         if (id.empty() || places.count(id)) {
-            engine::Log::Error("Hotel tunables: a place without an id, or a second place \"" + id + "\"; skipped");
+            engine::Log::Error("Hotel tunables: a place without an id, or a second place \"" + id +
+                               "\"; skipped");
             continue;
         }
         engine::GameObject* object = engine.CreateGameObject("Place " + id);
@@ -168,7 +170,8 @@ std::map<std::string, Place*> HotelPlaces::Build(engine::Engine& engine, const H
         std::string id = ReadText(entry, "id"), required = ReadText(entry, "requires");
         if (required.empty() || !places.count(id)) continue;
         if (!places.count(required)) {
-            engine::Log::Error("Hotel tunables: place \"" + id + "\" requires \"" + required + "\", which is not a place");
+            engine::Log::Error("Hotel tunables: place \"" + id + "\" requires \"" + required +
+                               "\", which is not a place");
             continue;
         }
         places[id]->_requiredPlaceToBuy = places[required];
@@ -187,7 +190,8 @@ std::map<std::string, Place*> HotelPlaces::Build(engine::Engine& engine, const H
         for (Place* inside : kitchenPlaces) {
             zonePlace->_placesBuyWith.push_back(inside);
             // Each kitchen place is shown by a camera slide when the kitchen is bought.
-            engine::GameObject* cameraObject = engine.CreateGameObject("BuyCamera " + inside->_id, &inside->transform());
+            engine::GameObject* cameraObject =
+                engine.CreateGameObject("BuyCamera " + inside->_id, &inside->transform());
             auto* camera = cameraObject->AddComponent<engine::VirtualCamera>();
             Vector3 target = inside->transform().Find("Model " + inside->_id + "/Furniture")
                                  ? inside->transform().Find("Model " + inside->_id + "/Furniture")->position()

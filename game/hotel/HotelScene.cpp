@@ -1,10 +1,13 @@
 #include "game/hotel/HotelScene.h"
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/characters/Player.h"
+#include "game/characters/PlayerAnimator.h"
 #include "game/core/AnalyticsInitializer.h"
 #include "game/core/PauseManager.h"
 #include "game/core/PlayerInstaller.h"
@@ -14,6 +17,8 @@
 #include "game/core/Timer.h"
 #include "game/core/TimerInstaller.h"
 #include "game/core/UpgradesInstaller.h"
+#include "game/economy/EarnedMoneyView.h"
+#include "game/economy/MoneyStack.h"
 #include "game/economy/UpgradesController.h"
 #include "game/hotel/HotelGame.h"
 #include "game/hotel/HotelLayout.h"
@@ -21,13 +26,8 @@
 #include "game/hotel/HotelPlaces.h"
 #include "game/hotel/HotelWorker.h"
 #include "game/hotel/StartingMoney.h"
-#include "engine/ui/Text.h"
-#include "game/characters/Player.h"
-#include "game/characters/PlayerAnimator.h"
-#include "game/economy/EarnedMoneyView.h"
-#include "game/economy/MoneyStack.h"
-#include "game/ui/MessagePopup.h"
 #include "game/hotel/UiBuilder.h"
+#include "game/ui/MessagePopup.h"
 
 namespace hotel {
 
@@ -67,11 +67,13 @@ void BuildMoney(HotelGame& game, engine::GameObject& services, engine::GameObjec
     engine::GameObject* moneyPoint = engine.CreateGameObject("MoneyPoint", &player.transform());
     moneyPoint->transform().SetLocalPosition({0, 1.2f, 0});
     player._moneyPoint = &moneyPoint->transform();
-    if (PlayerAnimator* animator = player._playerAnimator) animator->_moneyBillTemplate = HotelMoney::PaidBillTemplate(engine);
+    if (PlayerAnimator* animator = player._playerAnimator)
+        animator->_moneyBillTemplate = HotelMoney::PaidBillTemplate(engine);
 
-    HotelMoney::Pile(engine, "DeskMoney", {t.Number("money", "deskPileX", 2.8f), 0, t.Number("money", "deskPileZ", 2.0f)});
-    MoneyStack* start = HotelMoney::Pile(engine, "StartingMoney",
-                                         {t.Number("money", "startX", 0.0f), 0, t.Number("money", "startZ", -11.0f)});
+    HotelMoney::Pile(engine, "DeskMoney",
+                     {t.Number("money", "deskPileX", 2.8f), 0, t.Number("money", "deskPileZ", 2.0f)});
+    MoneyStack* start = HotelMoney::Pile(
+        engine, "StartingMoney", {t.Number("money", "startX", 0.0f), 0, t.Number("money", "startZ", -11.0f)});
     auto* starting = start->gameObject().AddComponent<StartingMoney>();
     starting->_pile = start;
     starting->_amount = t.Number("money", "startingBills", 30.0f);

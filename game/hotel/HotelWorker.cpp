@@ -53,17 +53,18 @@ engine::VirtualCamera* FollowCamera(engine::Engine& engine, const char* name, en
 
 Player* HotelWorker::Build(engine::Engine& engine, const HotelTunables& t, engine::Transform& hud) {
     engine::GameObject* worker = engine.CreateGameObject("Worker");
-    worker->transform().SetPosition(
-        {t.Number("groundFloor", "workerStartX", 0.0f), 0.05f, t.Number("groundFloor", "workerStartZ", -6.0f)});
+    worker->transform().SetPosition({t.Number("groundFloor", "workerStartX", 0.0f), 0.05f,
+                                     t.Number("groundFloor", "workerStartZ", -6.0f)});
     engine::GameObject* model = engine.CreateGameObject("Model", &worker->transform());
     auto* animator = model->AddComponent<engine::Animator>();
     auto* figure = model->AddComponent<engine::CharacterFigure>();
     figure->SetColors(engine::Color::FromHex(0x2A9D8F), engine::Color(0.98f, 0.8f, 0.66f),
                       engine::Color::FromHex(0x264653));
 
-    auto* controller = worker->AddComponent<engine::CharacterController>(0.35f, 1.8f, engine::Vector3(0, 0.9f, 0));
+    auto* controller =
+        worker->AddComponent<engine::CharacterController>(0.35f, 1.8f, engine::Vector3(0, 0.9f, 0));
     auto* box = worker->AddComponent<engine::BoxCollider>(engine::Vector3(0.7f, 1.8f, 0.7f),
-                                                        engine::Vector3(0, 0.9f, 0));
+                                                          engine::Vector3(0, 0.9f, 0));
     box->SetIsTrigger(true);
     auto* body = worker->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
@@ -114,8 +115,9 @@ Player* HotelWorker::Build(engine::Engine& engine, const HotelTunables& t, engin
     player->_playerAnimator = playerAnimator;
 
     const float fov = t.Number("worker", "fieldOfView", 50.0f);
-    auto* stay = FollowCamera(engine, "StayCamera", worker->transform(), t.Number("worker", "cameraHeight", 11.0f),
-                              t.Number("worker", "cameraBack", 8.5f), fov);
+    auto* stay =
+        FollowCamera(engine, "StayCamera", worker->transform(), t.Number("worker", "cameraHeight", 11.0f),
+                     t.Number("worker", "cameraBack", 8.5f), fov);
     auto* moving = FollowCamera(engine, "MovingCamera", worker->transform(),
                                 t.Number("worker", "movingCameraHeight", 12.5f),
                                 t.Number("worker", "movingCameraBack", 9.5f), fov);

@@ -19,8 +19,9 @@ engine::Canvas* UiBuilder::ScreenCanvas(const std::string& name, int sortingOrde
     return canvas;
 }
 
-engine::RectTransform* UiBuilder::Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                       engine::Vector2 position, engine::Vector2 size) {
+engine::RectTransform* UiBuilder::Rect(const std::string& name, engine::Transform* parent,
+                                       engine::Vector2 anchor, engine::Vector2 position,
+                                       engine::Vector2 size) {
     engine::RectTransform* rect = engine::RectTransform::Create(*engine_, name, parent);
     rect->SetAnchors(anchor, anchor);
     rect->SetPivot({0.5f, 0.5f});

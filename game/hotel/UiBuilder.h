@@ -30,10 +30,12 @@ public:
     // A rectangle stretched over the whole parent.
     engine::RectTransform* Fill(const std::string& name, engine::Transform* parent);
     engine::Image* Image(engine::RectTransform* rect, engine::Color color, const std::string& sprite = {});
-    engine::Text* Label(engine::RectTransform* rect, const std::string& text, int fontSize, engine::Color color);
+    engine::Text* Label(engine::RectTransform* rect, const std::string& text, int fontSize,
+                        engine::Color color);
     // A horizontal bar with a background and a fill, from 0 to 1.
     engine::Slider* Bar(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                        engine::Vector2 position, engine::Vector2 size, engine::Color back, engine::Color fill);
+                        engine::Vector2 position, engine::Vector2 size, engine::Color back,
+                        engine::Color fill);
 
 private:
     engine::Engine* engine_;

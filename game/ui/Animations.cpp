@@ -7,9 +7,10 @@
 
 namespace hotel {
 
-engine::Routine Animations::ValueFadeRoutine(float startValue, float endValue, std::function<void(float)> actualize,
-                                             float duration) {
-    auto curve = std::make_shared<const CurveProxy>(engine::AnimationCurve::EaseInOut(0, startValue, 1, endValue));
+engine::Routine Animations::ValueFadeRoutine(float startValue, float endValue,
+                                             std::function<void(float)> actualize, float duration) {
+    auto curve =
+        std::make_shared<const CurveProxy>(engine::AnimationCurve::EaseInOut(0, startValue, 1, endValue));
     return Animate<float>(curve, std::move(actualize), duration);
 }
 
@@ -19,13 +20,15 @@ void Animations::ValueFade(engine::Behaviour& sender, float startValue, float en
 }
 
 engine::Routine Animations::ColorFadeRoutine(engine::Color startColor, engine::Color destinationColor,
-                                             std::function<void(engine::Color)> actualizeColor, float duration) {
+                                             std::function<void(engine::Color)> actualizeColor,
+                                             float duration) {
     auto gradient = std::make_shared<const GradientProxy>(GetGradient(startColor, destinationColor));
     return Animate<engine::Color>(gradient, std::move(actualizeColor), duration);
 }
 
-void Animations::ColorFade(engine::Behaviour& sender, engine::Color startColor, engine::Color destinationColor,
-                           std::function<void(engine::Color)> actualizeColor, float duration) {
+void Animations::ColorFade(engine::Behaviour& sender, engine::Color startColor,
+                           engine::Color destinationColor, std::function<void(engine::Color)> actualizeColor,
+                           float duration) {
     sender.StartRoutine(ColorFadeRoutine(startColor, destinationColor, std::move(actualizeColor), duration));
 }
 

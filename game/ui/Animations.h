@@ -22,12 +22,13 @@ public:
     static engine::Routine Animate(std::shared_ptr<const IEvaluatable<T>> evaluatable,
                                    std::function<void(T)> actualizeAction, float duration);
 
-    static engine::Routine ValueFadeRoutine(float startValue, float endValue, std::function<void(float)> actualize,
-                                            float duration);
+    static engine::Routine ValueFadeRoutine(float startValue, float endValue,
+                                            std::function<void(float)> actualize, float duration);
     static void ValueFade(engine::Behaviour& sender, float startValue, float endValue,
                           std::function<void(float)> actualize, float duration);
     static engine::Routine ColorFadeRoutine(engine::Color startColor, engine::Color destinationColor,
-                                            std::function<void(engine::Color)> actualizeColor, float duration);
+                                            std::function<void(engine::Color)> actualizeColor,
+                                            float duration);
     static void ColorFade(engine::Behaviour& sender, engine::Color startColor, engine::Color destinationColor,
                           std::function<void(engine::Color)> actualizeColor, float duration);
     static engine::Gradient GetGradient(engine::Color startColor, engine::Color destinationColor);

@@ -10,9 +10,12 @@ namespace engine {
 namespace {
 const char* StatusName(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start: return "start";
-        case ProgressionStatus::Complete: return "complete";
-        case ProgressionStatus::Fail: return "fail";
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Complete:
+            return "complete";
+        case ProgressionStatus::Fail:
+            return "fail";
     }
     return "unknown";
 }
@@ -39,7 +42,8 @@ void LocalAnalytics::Append(const std::string& line) {
     if (path_.empty()) return;
     std::ofstream file(path_, std::ios::app);
     if (file << line << '\n') return;
-    if (!reportedWriteError_) Log::Warning("Analytics: cannot append to '" + path_ + "'; events are not kept");
+    if (!reportedWriteError_)
+        Log::Warning("Analytics: cannot append to '" + path_ + "'; events are not kept");
     reportedWriteError_ = true;
 }
 

@@ -94,7 +94,8 @@ TEST_F(RoutineTest, NestedRoutineRunsInsideItsCaller) {
     EXPECT_EQ(runner->steps, (std::vector<std::string>{"outer-begin", "inner-begin"}));
     EXPECT_TRUE(outer.running());
     driver.RunSeconds(0.2);
-    EXPECT_EQ(runner->steps, (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
+    EXPECT_EQ(runner->steps,
+              (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
     EXPECT_FALSE(outer.running());
 }
 
@@ -149,7 +150,9 @@ TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndEnds) {
 
 TEST_F(RoutineTest, ThrowingWaitConditionEndsOnlyThatRoutine) {
     LogCapture log;
-    auto failing = []() -> Routine { co_await WaitUntil{[]() -> bool { throw std::runtime_error("no door"); }}; };
+    auto failing = []() -> Routine {
+        co_await WaitUntil{[]() -> bool { throw std::runtime_error("no door"); }};
+    };
     RoutineHandle bad = runner->StartRoutine(failing());
     runner->StartRoutine(runner->Frames(3));
     driver.Step(4);

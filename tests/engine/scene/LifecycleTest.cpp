@@ -56,13 +56,15 @@ TEST_F(LifecycleTest, SceneObjectsAllAwakeAndEnabledBeforeAnyStarts) {
     ASSERT_TRUE(engine.LoadSceneNow(0));
     EXPECT_EQ(journal.size(), 6u) << "nothing starts during the load";
     driver.Step();
-    int lastEnable = std::max({IndexOf(journal, "A.OnEnable"), IndexOf(journal, "B.OnEnable"),
-                               IndexOf(journal, "C.OnEnable")});
-    int firstStart = std::min({IndexOf(journal, "A.Start"), IndexOf(journal, "B.Start"), IndexOf(journal, "C.Start")});
+    int lastEnable = std::max(
+        {IndexOf(journal, "A.OnEnable"), IndexOf(journal, "B.OnEnable"), IndexOf(journal, "C.OnEnable")});
+    int firstStart =
+        std::min({IndexOf(journal, "A.Start"), IndexOf(journal, "B.Start"), IndexOf(journal, "C.Start")});
     ASSERT_GE(firstStart, 0);
     EXPECT_LT(lastEnable, firstStart);
     EXPECT_LT(IndexOf(journal, "A.Awake"), IndexOf(journal, "A.OnEnable"));
-    EXPECT_LT(IndexOf(journal, "C.Start"), IndexOf(journal, "A.Update")) << "every Start precedes the first Update";
+    EXPECT_LT(IndexOf(journal, "C.Start"), IndexOf(journal, "A.Update"))
+        << "every Start precedes the first Update";
 }
 
 TEST_F(LifecycleTest, SetActiveCascadesToChildrenAndAwakeRunsOnce) {
@@ -89,7 +91,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
     EXPECT_TRUE(journal.empty());
     go->SetActive(true);
     driver.Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"Late.Awake", "Late.OnEnable", "Late.Start", "Late.Update"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Late.Awake", "Late.OnEnable", "Late.Start", "Late.Update"}));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourAwakensButNeitherEnablesNorUpdates) {
@@ -118,8 +121,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesEmpty) {
     driver.Step();
     EXPECT_FALSE(parentHandle);
     EXPECT_FALSE(childRecorder);
-    EXPECT_EQ(journal, (std::vector<std::string>{"P.Update", "K.Update", "P.OnDisable", "K.OnDisable", "P.OnDestroy",
-                                                 "K.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.Update", "K.Update", "P.OnDisable", "K.OnDisable",
+                                                 "P.OnDestroy", "K.OnDestroy"}));
     EXPECT_EQ(engine.activeScene().rootCount(), 0);
 }
 

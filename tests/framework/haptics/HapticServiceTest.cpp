@@ -86,7 +86,8 @@ TEST(HapticServiceProjectInstallerTest, EveryScenesFieldGetsTheSameService) {
     project.Run();
     std::vector<OrvexCore::Game::API::IHapticService*> seen;
     for (const char* name : {"First", "Second"}) {
-        engine.sceneList().Add(name, [&engine](engine::Scene&) { engine.CreateGameObject("B")->AddComponent<Buzzer>(); });
+        engine.sceneList().Add(
+            name, [&engine](engine::Scene&) { engine.CreateGameObject("B")->AddComponent<Buzzer>(); });
     }
     for (int i = 0; i < 2; ++i) {
         engine.LoadSceneNow(i);

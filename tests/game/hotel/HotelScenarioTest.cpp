@@ -11,9 +11,9 @@
 #include "game/core/ItemsId.h"
 #include "game/core/PlaceSave.h"
 #include "game/core/SaveId.h"
+#include "game/hotel/HotelSession.h"
 #include "game/places/BuyZone.h"
 #include "game/places/Place.h"
-#include "game/hotel/HotelSession.h"
 
 namespace hotel {
 namespace {

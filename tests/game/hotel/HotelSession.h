@@ -20,7 +20,8 @@ namespace hotel::testing {
 // a restart of the app on the same device.
 class HotelSession {
 public:
-    explicit HotelSession(std::shared_ptr<engine::MemorySaveBackend> device = std::make_shared<engine::MemorySaveBackend>())
+    explicit HotelSession(
+        std::shared_ptr<engine::MemorySaveBackend> device = std::make_shared<engine::MemorySaveBackend>())
         : device_(std::move(device)) {}
 
     void Launch() {
