@@ -28,15 +28,13 @@ void MoneyNodeClaimer::TryTake() {
 
 void MoneyNodeClaimer::OnTriggerEnter(engine::Collider& other) {
     if (!other.GetComponent<Player>()) return;
-    ++_playerColliders;
+    _playerColliders.Enter(other);
     _isPlayerInside = true;
 }
 
 void MoneyNodeClaimer::OnTriggerExit(engine::Collider& other) {
     if (!other.GetComponent<Player>()) return;
-    // Inside while any of the worker's colliders is.
-    if (_playerColliders > 0) --_playerColliders;
-    _isPlayerInside = _playerColliders > 0;
+    if (_playerColliders.Exit(other)) _isPlayerInside = false;
 }
 
 }  // namespace hotel

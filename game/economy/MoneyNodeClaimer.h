@@ -2,6 +2,7 @@
 
 #include "engine/di/IInjectable.h"
 #include "engine/scene/Behaviour.h"
+#include "game/economy/PlayerColliders.h"
 
 namespace hotel {
 
@@ -32,7 +33,7 @@ private:
 
     Player* _player = nullptr;
     bool _isPlayerInside = false;
-    int _playerColliders = 0;
+    PlayerColliders _playerColliders;
     bool _claimed = false;
     float _wastedTime = 0.0f;
 };

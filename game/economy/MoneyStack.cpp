@@ -63,8 +63,7 @@ void MoneyStack::CreateMoney() {
 void MoneyStack::OnTriggerEnter(engine::Collider& other) {
     auto* player = other.GetComponent<Player>();
     if (!player) return;
-    // The worker has several colliders: a visit starts with the first of them and ends with the last.
-    if (_playerColliders++ > 0) return;
+    if (!_playerColliders.Enter(other)) return;
     _takenMoney = 0.0f;
     _playerInside = true;
     _player = player;
@@ -75,7 +74,7 @@ void MoneyStack::OnTriggerEnter(engine::Collider& other) {
 
 void MoneyStack::OnTriggerExit(engine::Collider& other) {
     if (!other.GetComponent<Player>()) return;
-    if (_playerColliders > 0 && --_playerColliders > 0) return;
+    if (!_playerColliders.Exit(other)) return;
     _playerInside = false;
     if (_takenMoney > 0.0f) ShowEarned();
     _takenMoney = 0.0f;

@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "game/economy/MoneySlot.h"
+#include "game/economy/PlayerColliders.h"
 
 namespace engine {
 class IInstantiator;
@@ -71,7 +72,7 @@ private:
     std::vector<engine::Handle<MoneyNode>> _moneyModels;
     MoneySlot _currentIndexes;
     bool _playerInside = false;
-    int _playerColliders = 0;
+    PlayerColliders _playerColliders;
     engine::Handle<Player> _player;
     float _takenMoney = 0.0f;
     engine::RoutineHandle _giveRoutine;

@@ -33,16 +33,6 @@ struct BuyZoneLook {
     engine::Image* border = nullptr;
 };
 
-float Read(const nlohmann::json& entry, const char* key, float fallback) {
-    auto it = entry.find(key);
-    return it != entry.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-std::string ReadText(const nlohmann::json& entry, const char* key) {
-    auto it = entry.find(key);
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // A flat world-space marker on the floor: a rounded border and the price.
 BuyZoneLook ZoneMarker(engine::Engine& engine, engine::Transform& parent, float size) {
     engine::RectTransform* canvasRect = engine::RectTransform::Create(engine, "Marker", &parent);
@@ -142,32 +132,37 @@ std::map<std::string, Place*> HotelPlaces::Build(engine::Engine& engine, const H
     std::map<std::string, Place*> places;
     const nlohmann::json* list = t.List("places");
     if (!list) return places;
-    std::vector<Place*> kitchenPlaces;
+    std::vector<std::pair<Place*, Vector3>> kitchenPlaces;
     for (const auto& entry : *list) {
-        std::string id = ReadText(entry, "id");
+        std::string id = t.EntryText(entry, "places[]", "id");
         if (id.empty() || places.count(id)) {
             engine::Log::Error("Hotel tunables: a place without an id, or a second place \"" + id +
                                "\"; skipped");
             continue;
         }
+        const std::string where = "places[" + id + "]";
         engine::GameObject* object = engine.CreateGameObject("Place " + id);
         auto* place = object->AddComponent<Place>();
         place->_id = id;
-        place->_price = Read(entry, "price", 0.0f);
+        place->_price = t.EntryNumber(entry, where, "price", 0.0f);
         place->_saveBuyInAnalytics = true;
         places[id] = place;
-        Vector3 at(Read(entry, "x", 0), 0, Read(entry, "z", 0));
-        Vector3 size(Read(entry, "w", 1), Read(entry, "h", 1), Read(entry, "d", 1));
-        BuildModel(engine, *place, at, size, ParseColor(ReadText(entry, "color")));
+        Vector3 at(t.EntryNumber(entry, where, "x", 0), 0, t.EntryNumber(entry, where, "z", 0));
+        Vector3 size(t.EntryNumber(entry, where, "w", 1), t.EntryNumber(entry, where, "h", 1),
+                     t.EntryNumber(entry, where, "d", 1));
+        BuildModel(engine, *place, at, size, ParseColor(t.EntryText(entry, where, "color", false)));
         auto kitchen = entry.find("inKitchen");
         if (kitchen != entry.end() && kitchen->is_boolean() && kitchen->get<bool>()) {
-            kitchenPlaces.push_back(place);
+            kitchenPlaces.emplace_back(place, at);
             continue;
         }
-        BuildBuyZone(engine, t, *place, {Read(entry, "zoneX", at.x), 0, Read(entry, "zoneZ", at.z)});
+        BuildBuyZone(engine, t, *place,
+                     {t.EntryNumber(entry, where, "zoneX", at.x, false), 0,
+                      t.EntryNumber(entry, where, "zoneZ", at.z, false)});
     }
     for (const auto& entry : *list) {
-        std::string id = ReadText(entry, "id"), required = ReadText(entry, "requires");
+        std::string id = t.EntryText(entry, "places[]", "id");
+        std::string required = t.EntryText(entry, "places[" + id + "]", "requires", false);
         if (required.empty() || !places.count(id)) continue;
         if (!places.count(required)) {
             engine::Log::Error("Hotel tunables: place \"" + id + "\" requires \"" + required +
@@ -180,31 +175,30 @@ std::map<std::string, Place*> HotelPlaces::Build(engine::Engine& engine, const H
     if (const nlohmann::json* kitchen = t.Section("kitchen")) {
         engine::GameObject* object = engine.CreateGameObject("Place Kitchen");
         auto* zonePlace = object->AddComponent<PlaceZone>();
-        zonePlace->_id = ReadText(*kitchen, "id");
-        zonePlace->_price = Read(*kitchen, "price", 500);
+        zonePlace->_id = t.EntryText(*kitchen, "kitchen", "id");
+        zonePlace->_price = t.EntryNumber(*kitchen, "kitchen", "price", 500);
         zonePlace->_saveBuyInAnalytics = true;
-        zonePlace->_cameraSlideDuration = Read(*kitchen, "cameraSlideDuration", 1.0f);
-        zonePlace->_buyDelay = Read(*kitchen, "buyDelay", 0.6f);
-        std::string required = ReadText(*kitchen, "requires");
+        zonePlace->_cameraSlideDuration = t.EntryNumber(*kitchen, "kitchen", "cameraSlideDuration", 1.0f);
+        zonePlace->_buyDelay = t.EntryNumber(*kitchen, "kitchen", "buyDelay", 0.6f);
+        std::string required = t.EntryText(*kitchen, "kitchen", "requires", false);
         if (places.count(required)) zonePlace->_requiredPlaceToBuy = places[required];
-        for (Place* inside : kitchenPlaces) {
+        for (auto& [inside, at] : kitchenPlaces) {
             zonePlace->_placesBuyWith.push_back(inside);
             // Each kitchen place is shown by a camera slide when the kitchen is bought.
             engine::GameObject* cameraObject =
                 engine.CreateGameObject("BuyCamera " + inside->_id, &inside->transform());
             auto* camera = cameraObject->AddComponent<engine::VirtualCamera>();
-            Vector3 target = inside->transform().Find("Model " + inside->_id + "/Furniture")
-                                 ? inside->transform().Find("Model " + inside->_id + "/Furniture")->position()
-                                 : inside->transform().position();
-            cameraObject->transform().SetPosition(target + Vector3(0, 9, -7));
-            cameraObject->transform().LookAt(target);
+            cameraObject->transform().SetPosition(at + Vector3(0, 9, -7));
+            cameraObject->transform().LookAt(at);
             camera->SetPriority(50);
             cameraObject->SetActive(false);
             inside->_changeCameraAtBuy = true;
             inside->_buyCamera = camera;
         }
         places[zonePlace->_id] = zonePlace;
-        BuildBuyZone(engine, t, *zonePlace, {Read(*kitchen, "zoneX", -8), 0, Read(*kitchen, "zoneZ", 8)});
+        BuildBuyZone(engine, t, *zonePlace,
+                     {t.EntryNumber(*kitchen, "kitchen", "zoneX", -8), 0,
+                      t.EntryNumber(*kitchen, "kitchen", "zoneZ", 8)});
     }
     return places;
 }

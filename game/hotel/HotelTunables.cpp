@@ -43,6 +43,34 @@ const nlohmann::json* HotelTunables::List(const std::string& name) const {
     return nullptr;
 }
 
+float HotelTunables::EntryNumber(const nlohmann::json& entry, const std::string& where,
+                                 const std::string& key, float fallback, bool required) const {
+    auto it = entry.find(key);
+    if (it == entry.end()) {
+        if (required) Report(where, key, "is missing");
+        return fallback;
+    }
+    if (!it->is_number()) {
+        Report(where, key, "is not a number");
+        return fallback;
+    }
+    return it->get<float>();
+}
+
+std::string HotelTunables::EntryText(const nlohmann::json& entry, const std::string& where,
+                                     const std::string& key, bool required) const {
+    auto it = entry.find(key);
+    if (it == entry.end()) {
+        if (required) Report(where, key, "is missing");
+        return {};
+    }
+    if (!it->is_string()) {
+        Report(where, key, "is not text");
+        return {};
+    }
+    return it->get<std::string>();
+}
+
 const nlohmann::json* HotelTunables::Find(const std::string& section, const std::string& key) const {
     const nlohmann::json* s = Section(section);
     if (!s) return nullptr;

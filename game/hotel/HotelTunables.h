@@ -18,6 +18,12 @@ public:
     const nlohmann::json* Section(const std::string& section) const;
     // A top-level list, or null (and a logged error) when there is none.
     const nlohmann::json* List(const std::string& name) const;
+    // A field of one entry of a list or section: a value of the wrong type, or a missing required one, is
+    // a logged error naming `where` and the key, and `fallback` is used.
+    float EntryNumber(const nlohmann::json& entry, const std::string& where, const std::string& key,
+                      float fallback, bool required = true) const;
+    std::string EntryText(const nlohmann::json& entry, const std::string& where, const std::string& key,
+                          bool required = true) const;
 
 private:
     const nlohmann::json* Find(const std::string& section, const std::string& key) const;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/scene/Engine.h"
@@ -20,6 +22,17 @@ namespace {
 
 using testing::HotelSession;
 
+// A device holding an earlier session's progress: the tutorial passed, a balance and some places bought.
+std::shared_ptr<engine::MemorySaveBackend> EarlierProgress(float balance,
+                                                           std::initializer_list<const char*> bought) {
+    auto device = std::make_shared<engine::MemorySaveBackend>();
+    engine::SaveStore saves(device, "SaveFile.json");
+    saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
+    saves.Save<float>(std::string(SaveId::Balance), balance);
+    for (const char* id : bought) saves.Save(id, PlaceSave{true, 0});
+    return device;
+}
+
 Place* FindPlace(engine::Engine& engine, const std::string& id) {
     for (Place* place : engine.FindObjectsOfType<Place>(true))
         if (place->_id == id) return place;
@@ -31,6 +44,12 @@ BuyZone* ShownBuyZone(engine::Engine& engine, const std::string& id) {
     for (BuyZone* zone : engine.FindObjectsOfType<BuyZone>())
         if (zone->_place && zone->_place->_id == id) return zone;
     return nullptr;
+}
+
+// Stands in the zone long enough to pay in all of a balance of 50.
+void PayIntoZone(HotelSession& session, BuyZone& zone) {
+    ASSERT_TRUE(session.WalkTo(zone.transform().position(), 0.3f));
+    session.Wait(3.5);
 }
 
 TEST(HotelScenarioTest, TheWorkerCollectsThePileOfBillsAndTheBalanceRisesByItsTotal) {
@@ -69,15 +88,7 @@ TEST(HotelScenarioTest, TheWorkerSlowsByTheCarryFactorAndRecoversWithEmptyHands)
 }
 
 TEST(HotelScenarioTest, APlaceOf300IsBoughtInTheBuyZoneAndStaysBoughtAfterARestart) {
-    auto device = std::make_shared<engine::MemorySaveBackend>();
-    {
-        // Progress of an earlier session: the places before the third treadmill and some money.
-        engine::SaveStore saves(device, "SaveFile.json");
-        saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
-        saves.Save<float>(std::string(SaveId::Balance), 1000.0f);
-        for (const char* id : {"TowelStorage", "WaterStorage", "Treadmill1", "Treadmill2"})
-            saves.Save(id, PlaceSave{true, 0});
-    }
+    auto device = EarlierProgress(1000.0f, {"TowelStorage", "WaterStorage", "Treadmill1", "Treadmill2"});
     HotelSession session(device);
     session.Launch();
     Place* treadmill = FindPlace(session.engine(), "Treadmill3");
@@ -109,19 +120,12 @@ TEST(HotelScenarioTest, APlaceOf300IsBoughtInTheBuyZoneAndStaysBoughtAfterAResta
 }
 
 TEST(HotelScenarioTest, MoneyPaidIntoAnUnfinishedZoneIsKeptWhenTheWorkerLeaves) {
-    auto device = std::make_shared<engine::MemorySaveBackend>();
-    {
-        engine::SaveStore saves(device, "SaveFile.json");
-        saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
-        saves.Save<float>(std::string(SaveId::Balance), 50.0f);
-        saves.Save("TowelStorage", PlaceSave{true, 0});
-    }
+    auto device = EarlierProgress(50.0f, {"TowelStorage"});
     HotelSession session(device);
     session.Launch();
     BuyZone* water = ShownBuyZone(session.engine(), "WaterStorage");
     ASSERT_NE(water, nullptr);
-    ASSERT_TRUE(session.WalkTo(water->transform().position(), 0.3f));
-    session.Wait(3.5);
+    PayIntoZone(session, *water);
     EXPECT_FLOAT_EQ(session.balance(), 0.0f) << "all 50 went into the 120 place";
     ASSERT_TRUE(session.WalkTo(water->transform().position() + engine::Vector3(4, 0, 0)));
     PlaceSave saved = Place::GetSave(session.engine().saves(), "WaterStorage");
@@ -133,19 +137,12 @@ TEST(HotelScenarioTest, MoneyPaidIntoAnUnfinishedZoneIsKeptWhenTheWorkerLeaves) 
 }
 
 TEST(HotelScenarioTest, QuittingWhilePayingKeepsTheMoneyAlreadyPaid) {
-    auto device = std::make_shared<engine::MemorySaveBackend>();
-    {
-        engine::SaveStore saves(device, "SaveFile.json");
-        saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
-        saves.Save<float>(std::string(SaveId::Balance), 50.0f);
-        saves.Save("TowelStorage", PlaceSave{true, 0});
-    }
+    auto device = EarlierProgress(50.0f, {"TowelStorage"});
     HotelSession session(device);
     session.Launch();
     BuyZone* water = ShownBuyZone(session.engine(), "WaterStorage");
     ASSERT_NE(water, nullptr);
-    ASSERT_TRUE(session.WalkTo(water->transform().position(), 0.3f));
-    session.Wait(3.5);
+    PayIntoZone(session, *water);
     session.Launch();  // the app is closed while the worker still stands in the zone
     const float balance = session.balance();
     const int paid = Place::GetSave(session.engine().saves(), "WaterStorage").BuyProgress;
