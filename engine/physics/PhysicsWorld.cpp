@@ -324,6 +324,24 @@ void PhysicsWorld::QueueChanges(PairTracker& tracker, std::vector<ColliderPair>&
     });
 }
 
+bool PhysicsWorld::InTriggerWith(const Collider& collider, const GameObject& listener) const {
+    const int slot = collider.proxy_;
+    if (slot < 0) return false;
+    auto heard = [&](int other) {
+        const ColliderProxy& proxy = proxies_[static_cast<size_t>(other)];
+        return proxy.object == &listener || (proxy.body && &proxy.body->gameObject() == &listener);
+    };
+    // Unregistering drops a slot's pairs, so a pair that names the slot names this registration.
+    for (const ColliderPair& pair : triggerPairs_.pairs()) {
+        if ((pair.a == slot && heard(pair.b)) || (pair.b == slot && heard(pair.a))) return true;
+    }
+    return false;
+}
+
+std::uint32_t PhysicsWorld::RegistrationOf(const Collider& collider) const {
+    return collider.proxy_ >= 0 ? proxies_[static_cast<size_t>(collider.proxy_)].serial : 0;
+}
+
 // ---------------------------------------------------------------- queries
 
 bool PhysicsWorld::SeesTriggers(QueryTriggerInteraction triggers) const {

@@ -19,6 +19,7 @@ namespace engine {
 class CharacterController;
 class Collider;
 class Engine;
+class GameObject;
 class Rigidbody;
 
 // Whether a query sees trigger colliders; UseGlobal follows PhysicsWorld::queriesHitTriggers.
@@ -96,6 +97,13 @@ public:
     int SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
                            float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // Whether the last step (or a callback since) keeps `collider` in a trigger pair with a collider whose
+    // callbacks `listener` hears: one on that object, or one carried by a rigid body on it. False once
+    // either collider left the world, even if it is back since.
+    bool InTriggerWith(const Collider& collider, const GameObject& listener) const;
+    // New each time the collider joins the world; 0 while it is not in it.
+    std::uint32_t RegistrationOf(const Collider& collider) const;
 
     int colliderCount() const { return liveColliders_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }

@@ -13,6 +13,7 @@ void MoneyNodeClaimer::Inject(engine::Injector& injector) {
 }
 
 void MoneyNodeClaimer::Update() {
+    if (!_occupancy.DropVanished().empty() && _occupancy.empty()) _isPlayerInside = false;
     if (_wastedTime < _pickupDelay) {
         _wastedTime += engine().time().deltaTime();
     } else if (_isPlayerInside) {
@@ -27,14 +28,16 @@ void MoneyNodeClaimer::TryTake() {
 }
 
 void MoneyNodeClaimer::OnTriggerEnter(engine::Collider& other) {
-    if (!other.GetComponent<Player>()) return;
-    _playerColliders.Enter(other);
+    auto* player = other.GetComponent<Player>();
+    if (!player) return;
+    _occupancy.DropVanished();
+    _occupancy.Enter(other, *player);
     _isPlayerInside = true;
 }
 
 void MoneyNodeClaimer::OnTriggerExit(engine::Collider& other) {
     if (!other.GetComponent<Player>()) return;
-    if (_playerColliders.Exit(other)) _isPlayerInside = false;
+    if (_occupancy.Exit(other)) _isPlayerInside = false;
 }
 
 }  // namespace hotel

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/di/IInjectable.h"
+#include "engine/physics/TriggerOccupancy.h"
 #include "engine/scene/Behaviour.h"
-#include "game/economy/PlayerColliders.h"
 
 namespace hotel {
 
@@ -33,7 +33,7 @@ private:
 
     Player* _player = nullptr;
     bool _isPlayerInside = false;
-    PlayerColliders _playerColliders;
+    engine::TriggerOccupancy _occupancy{*this};
     bool _claimed = false;
     float _wastedTime = 0.0f;
 };

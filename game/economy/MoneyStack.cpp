@@ -63,18 +63,29 @@ void MoneyStack::CreateMoney() {
 void MoneyStack::OnTriggerEnter(engine::Collider& other) {
     auto* player = other.GetComponent<Player>();
     if (!player) return;
-    if (!_playerColliders.Enter(other)) return;
+    LeaveIfVanished();
+    if (!_occupancy.Enter(other, *player)) return;
     _takenMoney = 0.0f;
     _playerInside = true;
     _player = player;
-    // A second collider of the worker must not double the give rate.
     StopRoutine(_giveRoutine);
     _giveRoutine = StartRoutine(Give());
 }
 
 void MoneyStack::OnTriggerExit(engine::Collider& other) {
     if (!other.GetComponent<Player>()) return;
-    if (!_playerColliders.Exit(other)) return;
+    if (_occupancy.Exit(other)) EndVisit();
+}
+
+void MoneyStack::Update() {
+    LeaveIfVanished();
+}
+
+void MoneyStack::LeaveIfVanished() {
+    if (!_occupancy.DropVanished().empty() && _occupancy.empty()) EndVisit();
+}
+
+void MoneyStack::EndVisit() {
     _playerInside = false;
     if (_takenMoney > 0.0f) ShowEarned();
     _takenMoney = 0.0f;
@@ -82,7 +93,9 @@ void MoneyStack::OnTriggerExit(engine::Collider& other) {
 }
 
 engine::Routine MoneyStack::Give() {
-    while (_playerInside) {
+    while (true) {
+        LeaveIfVanished();
+        if (!_playerInside) co_return;
         TakeLast();
         co_await engine::WaitForSeconds{_moneyGiveDelay};
     }

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/di/IInjectable.h"
+#include "engine/physics/TriggerOccupancy.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Handle.h"
 #include "game/economy/MoneySlot.h"
-#include "game/economy/PlayerColliders.h"
 
 namespace engine {
 class IInstantiator;
@@ -56,6 +56,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     engine::Routine Spawn(int count);
@@ -63,6 +64,9 @@ private:
     void CreateMoney();
     void TakeLast();
     void ShowEarned();
+    void EndVisit();
+    // A worker switched off or carried away without an exit has stepped off all the same.
+    void LeaveIfVanished();
     // The bill value as a whole unit; 0 (logged) when the template is unusable.
     int UnitAmount();
     const MoneyNode* TemplateNode();
@@ -72,7 +76,7 @@ private:
     std::vector<engine::Handle<MoneyNode>> _moneyModels;
     MoneySlot _currentIndexes;
     bool _playerInside = false;
-    PlayerColliders _playerColliders;
+    engine::TriggerOccupancy _occupancy{*this};
     engine::Handle<Player> _player;
     float _takenMoney = 0.0f;
     engine::RoutineHandle _giveRoutine;

@@ -39,33 +39,26 @@ template <class TCharacter>
 void Zone<TCharacter>::OnTriggerEnter(engine::Collider& other) {
     TCharacter* character = other.gameObject().template GetComponent<TCharacter>();
     if (!character) return;
-    LeaveVanished(false);
-    if (AddContact(other, *character)) Enter(*character);
+    LeaveVanished();
+    if (_occupancy.Enter(other, *character)) Enter(*character);
 }
 
 // A pair that the engine kept while the zone was not listening reports itself here.
 template <class TCharacter>
 void Zone<TCharacter>::OnTriggerStay(engine::Collider& other) {
-    if (MarkContact(other)) return;
-    OnTriggerEnter(other);
+    if (!_occupancy.Contains(other)) OnTriggerEnter(other);
 }
 
 template <class TCharacter>
 void Zone<TCharacter>::OnTriggerExit(engine::Collider& other) {
     TCharacter* character = other.gameObject().template GetComponent<TCharacter>();
     if (!character) return;
-    if (RemoveContact(other, *character)) Leave(character);
-}
-
-// Runs before each physics step, so the contacts reported by the previous step are complete.
-template <class TCharacter>
-void Zone<TCharacter>::FixedUpdate() {
-    LeaveVanished(true);
+    if (_occupancy.Exit(other)) Leave(character);
 }
 
 template <class TCharacter>
 void Zone<TCharacter>::Update() {
-    LeaveVanished(false);
+    LeaveVanished();
     TryInteract();
 }
 
@@ -114,14 +107,14 @@ void Zone<TCharacter>::Leave(TCharacter* character) {
 // A character deactivated, destroyed or teleported away gets no exit from the engine; it has left all the
 // same.
 template <class TCharacter>
-void Zone<TCharacter>::LeaveVanished(bool afterPhysicsStep) {
-    for (const engine::Handle<engine::Component>& gone : DropVanishedContacts(afterPhysicsStep))
+void Zone<TCharacter>::LeaveVanished() {
+    for (const engine::Handle<engine::Component>& gone : _occupancy.DropVanished())
         Leave(dynamic_cast<TCharacter*>(gone.get()));
 }
 
 template <class TCharacter>
 void Zone<TCharacter>::ForgetCharacter() {
-    ClearContacts();
+    _occupancy.Clear();
     _interactableCharacter.Reset();
     _isCharacterInside = false;
     _currentInteractCount = 0;

@@ -47,7 +47,6 @@ protected:
     virtual void OnPlayerExit(TCharacter&) {}
     virtual void OnPlayerEnter(TCharacter&) {}
 
-    void FixedUpdate() override;
     void Update() override;
     void OnDisable() override;
     void TryInteract();
@@ -56,7 +55,7 @@ private:
     void Enter(TCharacter& character);
     // `character` is null when it was destroyed inside the zone.
     void Leave(TCharacter* character);
-    void LeaveVanished(bool afterPhysicsStep);
+    void LeaveVanished();
     void ForgetCharacter();
 
     int _currentInteractCount = 0;

@@ -83,5 +83,21 @@ TEST_F(MoneyDropTest, ADroppedBillIsPickedUpOnlyAfterItsDelayAndOnlyOnce) {
     EXPECT_EQ(earned.size(), 1u);
 }
 
+TEST_F(MoneyDropTest, ADroppedBillIsLeftWhereAWorkerTeleportedAwayBeforeItsDelay) {
+    driver.Step();
+    engine::GameObject* billObject =
+        container->Instantiate(dropped, engine::Vector3(0, 0, 0), engine::Quaternion::identity());
+    auto* claimer = billObject->GetComponent<MoneyNodeClaimer>();
+    MoveWorker({0, 0, 0});
+    driver.RunSeconds(0.2);
+    ASSERT_TRUE(claimer->IsPlayerInside());
+    TeleportWorker({50, 0, 0});
+    driver.Step();
+    EXPECT_FALSE(claimer->IsPlayerInside());
+    driver.RunSeconds(1.0);
+    EXPECT_TRUE(earned.empty());
+    EXPECT_FALSE(claimer->IsClaimed());
+}
+
 }  // namespace
 }  // namespace hotel

@@ -104,6 +104,13 @@ struct MoneyScene : ::testing::Test {
     }
 
     void MoveWorker(engine::Vector3 position) { player->transform().SetPosition(position); }
+    // As a scripted move or a lift ride does it: collider off, moved, collider on, all between two frames.
+    void TeleportWorker(engine::Vector3 position) {
+        auto* collider = player->GetComponent<engine::BoxCollider>();
+        collider->SetEnabled(false);
+        MoveWorker(position);
+        collider->SetEnabled(true);
+    }
     float SavedBalance() { return engine.saves().Load<float>(std::string(SaveId::Balance), -1.0f); }
     int LabelCount() const { return labels->childCount(); }
     std::string LastLabel() const {

@@ -150,6 +150,26 @@ TEST_F(MoneyStackTest, SteppingOffShowsTheVisitTotalAndComingBackStartsANewOne) 
     EXPECT_EQ(balance->Amount(), 30.0f);
 }
 
+TEST_F(MoneyStackTest, AWorkerTeleportedOffThePileIsPaidNoMore) {
+    Fill(60.0f);
+    Enter();
+    driver.RunSeconds(0.3);
+    ASSERT_EQ(earned.size(), 2u);
+    TeleportWorker({50, 0, 0});
+    driver.Step();
+    EXPECT_FALSE(pile->PlayerInside());
+    ASSERT_EQ(LabelCount(), 1) << "the visit ended with its total";
+    EXPECT_EQ(LastLabel(), "+10");
+    driver.RunSeconds(2.0);
+    EXPECT_EQ(earned.size(), 2u);
+    EXPECT_EQ(pile->MoneyCount(), 10);
+
+    TeleportWorker({0, 0, 0});
+    driver.Step(2);
+    EXPECT_TRUE(pile->PlayerInside()) << "teleported back on, a new visit starts";
+    EXPECT_EQ(earned.size(), 3u);
+}
+
 TEST_F(MoneyStackTest, AClaimedBillFliesToWhereTheWorkerIsNowAndPaysOnce) {
     engine::GameObject* billObject = container->Instantiate(BillTemplate(5.0f));
     const engine::Handle<MoneyNode> bill = billObject->GetComponent<MoneyNode>();

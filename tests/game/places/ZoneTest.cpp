@@ -181,6 +181,23 @@ TEST_F(ZoneTest, CharacterDeactivatedInsideCountsAsGoneAndEntersAfreshWhenBack) 
     EXPECT_EQ(enters, 2);
 }
 
+TEST_F(ZoneTest, CharacterTeleportedAwayLeavesOnceAndInteractsNoMore) {
+    MoveTo(*helper, {0, 0, 0});
+    driver.RunSeconds(0.5);
+    auto* collider = helper->GetComponent<engine::BoxCollider>();
+    collider->SetEnabled(false);
+    MoveTo(*helper, Outside);
+    collider->SetEnabled(true);
+    driver.Step();
+    EXPECT_FALSE(zone->IsCharacterInside());
+    EXPECT_EQ(exits, 1);
+    driver.RunSeconds(1.5);
+    EXPECT_EQ(desk->interactions, 0);
+    EXPECT_EQ(zone->TimeInZone(), 0.0f);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 1);
+}
+
 TEST_F(ZoneTest, CharacterWithTwoCollidersEntersAndLeavesOnce) {
     helper->gameObject().AddComponent<engine::BoxCollider>(engine::Vector3(0.5f, 0.5f, 0.5f),
                                                            engine::Vector3(1.5f, 0, 0));
