@@ -9,5 +9,6 @@ struct StateMachineSignals {
     // The state that has just become current.
     class Switch : public OrvexSignals::ASignal<States::State*> {};
 };
+inline const bool kStateMachineSignalsGroup = OrvexSignals::DeclareSignalGroup<StateMachineSignals>();
 
 }  // namespace OrvexCore::Game::Misc::OCSgnl

@@ -8,5 +8,6 @@ namespace OrvexCore::Game::Misc::OCSgnlPrj {
 struct BaseSignals {
     class SceneLoad : public OrvexSignals::ASignal<> {};
 };
+inline const bool kBaseSignalsGroup = OrvexSignals::DeclareSignalGroup<BaseSignals>();
 
 }  // namespace OrvexCore::Game::Misc::OCSgnlPrj

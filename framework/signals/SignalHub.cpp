@@ -43,7 +43,10 @@ void SignalHub::RemoveSub(SignalHub& sub) {
 
 Api::ISignal* SignalHub::GetSignalByHash(const std::string& hash) const {
     auto it = _byHash.find(hash);
-    return it == _byHash.end() ? nullptr : it->second;
+    if (it != _byHash.end()) return it->second;
+    // A hub may lack a signal that another hub has; only a hash no signal class has is a mistake.
+    if (!SignalType::IsKnownHash(hash)) engine::Log::Warning("No signal has the hash '" + hash + "'");
+    return nullptr;
 }
 
 ASignal<>* SignalHub::GetNoArgSignal(const std::string& hash) const {

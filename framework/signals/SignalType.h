@@ -21,20 +21,32 @@ public:
     }
 
     std::type_index index() const { return index_; }
-    // The fully qualified name of the class, as its signals' hash.
+    // The full name of the class, as its signals' hash: namespaces joined by ".", nested classes by "+"
+    // ("Game.Misc.OCSgnl.LevelSignals+Ready").
     const std::string& name() const { return name_; }
     std::unique_ptr<Api::ISignal> Create() const { return create_(); }
 
     static std::string NameOf(const std::type_info& type);
+    // C++ names do not tell an enclosing class from a namespace, so a class that holds signals says so,
+    // once, beside its definition (see DeclareSignalGroup).
+    static bool DeclareEnclosingClass(const std::type_info& type);
+    // Whether some signal class of this program has been given that hash.
+    static bool IsKnownHash(const std::string& hash);
 
 private:
     using Factory = std::unique_ptr<Api::ISignal> (*)();
-    SignalType(const std::type_info& type, Factory create)
-        : index_(type), name_(NameOf(type)), create_(create) {}
+    SignalType(const std::type_info& type, Factory create);
 
     std::type_index index_;
     std::string name_;
     Factory create_;
 };
+
+// Written at namespace scope after a class whose nested classes are signals:
+//   inline const bool kLevelSignalsGroup = OrvexSignals::DeclareSignalGroup<LevelSignals>();
+template <class Group>
+bool DeclareSignalGroup() {
+    return SignalType::DeclareEnclosingClass(typeid(Group));
+}
 
 }  // namespace OrvexSignals

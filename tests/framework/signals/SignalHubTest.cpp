@@ -14,6 +14,15 @@ using OrvexSignals::SignalHub;
 
 class Ping : public ASignal<> {};
 class Score : public ASignal<int, std::string> {};
+namespace inner {
+struct Outer {
+    struct Middle {
+        class Ready : public ASignal<> {};
+    };
+};
+inline const bool kOuterGroup = OrvexSignals::DeclareSignalGroup<Outer>();
+class Elsewhere : public ASignal<> {};
+}  // namespace inner
 
 // An application hub with two scene hubs, each with a handler that records where the dispatch arrived.
 class HubTree : public ::testing::Test {
@@ -79,7 +88,7 @@ TEST(SignalHubTest, GetReturnsOneInstancePerClassAndBindingAgainLogsAnError) {
     EXPECT_EQ(&hub.Bind(OrvexSignals::SignalType::Of<Ping>()), &first);
     ASSERT_EQ(log.Entries().size(), 2u);
     EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
-    EXPECT_EQ(log.Entries()[0].message, "Signal already registered for type hub_test::Ping");
+    EXPECT_EQ(log.Entries()[0].message, "Signal already registered for type hub_test.Ping");
 }
 
 TEST(SignalHubTest, ASignalsHubCanBeSetOnlyOnce) {
@@ -94,11 +103,29 @@ TEST(SignalHubTest, ASignalsHubCanBeSetOnlyOnce) {
     EXPECT_EQ(hub.Get<Ping>().hub(), &hub);
 }
 
-TEST(SignalHubTest, HashesNameTheSignalClass) {
+TEST(SignalHubTest, HashesJoinNamespacesWithDotsAndNestedClassesWithPluses) {
     SignalHub hub("Scene");
-    EXPECT_EQ(hub.Get<Ping>().hash(), "hub_test::Ping");
-    EXPECT_EQ(hub.GetSignalByHash("hub_test::Ping"), &hub.Get<Ping>());
-    EXPECT_EQ(hub.GetSignalByHash("hub_test::Missing"), nullptr);
+    EXPECT_EQ(hub.Get<Ping>().hash(), "hub_test.Ping");
+    EXPECT_EQ(hub.Get<inner::Outer::Middle::Ready>().hash(), "hub_test.inner.Outer+Middle+Ready");
+    EXPECT_EQ(hub.GetSignalByHash("hub_test.Ping"), &hub.Get<Ping>());
+    EXPECT_EQ(hub.GetSignalByHash("hub_test.inner.Outer+Middle+Ready"),
+              &hub.Get<inner::Outer::Middle::Ready>());
+}
+
+TEST(SignalHubTest, AHashThatNamesNoSignalIsWarnedAbout) {
+    SignalHub hub("Scene");
+    SignalHub other("Other");
+    other.Get<inner::Elsewhere>();
+    hub.Get<Ping>();
+    engine::LogCapture log;
+    int runs = 0;
+    EXPECT_EQ(hub.OnToHash("hub_test::Ping", OrvexSignals::Delegate<>([&] { ++runs; })), nullptr);
+    hub.DispatchToHash("hub_test.Missing");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No signal has the hash 'hub_test::Ping'"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No signal has the hash 'hub_test.Missing'"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    EXPECT_EQ(hub.GetSignalByHash("hub_test.inner.Elsewhere"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2) << "a signal of another hub is no mistake";
 }
 
 TEST(SignalHubTest, HashOperationsReachOnlySignalsOfTheMatchingKind) {
