@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <utility>
-#include <vector>
+
+#include "engine/events/CallbackList.h"
 
 namespace engine {
 
@@ -32,63 +32,35 @@ public:
     }
 
     bool Remove(EventToken token) {
-        for (auto& s : subscriptions_) {
-            if (s.id == token.id && s.removedAt == 0) return MarkRemoved(s);
-        }
-        return false;
+        return token &&
+               subscriptions_.RemoveIf([&](const auto& n) { return n.entry.id == token.id; }, 1) == 1;
     }
 
     // Removes the most recent matching subscription, like removing a delegate.
     template <class T>
     bool Remove(T* object, void (T::*method)(Args...)) {
         const void* key = MethodKey(method);
-        for (auto it = subscriptions_.rbegin(); it != subscriptions_.rend(); ++it) {
-            if (it->removedAt == 0 && it->object == object && it->methodKey == key) return MarkRemoved(*it);
-        }
-        return false;
+        return subscriptions_.RemoveIf(
+                   [&](const auto& n) { return n.entry.object == object && n.entry.methodKey == key; }, 1,
+                   true) == 1;
     }
 
-    void Clear() {
-        for (auto& s : subscriptions_)
-            if (s.removedAt == 0) MarkRemoved(s);
-    }
+    void Clear() { subscriptions_.Clear(); }
 
-    int Count() const {
-        int n = 0;
-        for (const auto& s : subscriptions_) n += s.removedAt == 0 ? 1 : 0;
-        return n;
-    }
-    bool Empty() const { return Count() == 0; }
+    int Count() const { return static_cast<int>(subscriptions_.size()); }
+    bool Empty() const { return subscriptions_.empty(); }
 
     void Invoke(Args... args) {
-        const std::uint64_t start = ++stamp_;
-        const std::size_t count = subscriptions_.size();
-        ++depth_;
-        struct DepthGuard {
-            Event* self;
-            ~DepthGuard() {
-                if (--self->depth_ == 0) self->Compact();
-            }
-        } guard{this};
-        for (std::size_t i = 0; i < count; ++i) {
-            const Subscription& s = subscriptions_[i];
-            if (s.addedAt < start && (s.removedAt == 0 || s.removedAt > start)) {
-                // Hold the handler: it may remove itself, and a later Add may grow the vector.
-                std::shared_ptr<const Handler> handler = s.handler;
-                (*handler)(args...);
-            }
-        }
+        subscriptions_.Walk([&](auto& node) { node.entry.handler(args...); });
     }
     void operator()(Args... args) { Invoke(args...); }
 
 private:
     struct Subscription {
         std::uint64_t id;
-        std::uint64_t addedAt;
-        std::uint64_t removedAt;
         const void* object;
         const void* methodKey;
-        std::shared_ptr<const Handler> handler;
+        Handler handler;
     };
 
     template <class M>
@@ -102,24 +74,13 @@ private:
     }
 
     EventToken AddKeyed(const void* object, const void* key, Handler handler) {
-        std::uint64_t id = ++nextId_;
-        subscriptions_.push_back(
-            {id, ++stamp_, 0, object, key, std::make_shared<const Handler>(std::move(handler))});
+        const std::uint64_t id = ++nextId_;
+        subscriptions_.Add({id, object, key, std::move(handler)});
         return EventToken{id};
     }
-    bool MarkRemoved(Subscription& s) {
-        s.removedAt = ++stamp_;
-        if (depth_ == 0) Compact();
-        return true;
-    }
-    void Compact() {
-        std::erase_if(subscriptions_, [](const Subscription& s) { return s.removedAt != 0; });
-    }
 
-    std::vector<Subscription> subscriptions_;
-    std::uint64_t stamp_ = 0;
+    CallbackList<Subscription> subscriptions_;
     std::uint64_t nextId_ = 0;
-    int depth_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/events/CallbackList.h"
 #include "framework/signals/Api/ISignal.h"
 #include "framework/signals/Api/ISignalCallback.h"
 #include "framework/signals/SignalType.h"
@@ -75,43 +76,41 @@ public:
 
     // Removes every callback of the handler; returns the first of them, or none.
     CallbackPtr Off(const THandler& handler) {
-        CallbackPtr first;
-        std::vector<CallbackPtr> toRemove;
-        for (const CallbackPtr& callback : _callbacks) {
-            if (callback->_handler == handler) toRemove.push_back(callback);
-        }
-        for (const CallbackPtr& callback : toRemove) {
-            if (!first) first = callback;
-            Remove(*callback);
-        }
+        CallbackPtr first = Get(handler);
+        _callbacks.RemoveIf([&](const auto& n) {
+            if (n.entry->_handler != handler) return false;
+            n.entry->_added = false;
+            return true;
+        });
         return first;
     }
     void Off(const CallbackPtr& callback) {
         if (!callback || !Remove(*callback)) throw std::logic_error("Signal does not contain this callback.");
     }
     void OffAll() {
-        for (const CallbackPtr& callback : _callbacks) callback->_added = false;
-        _callbacks.clear();
+        _callbacks.ForEach([](const auto& n) { n.entry->_added = false; });
+        _callbacks.Clear();
     }
 
     bool Has(const THandler& handler) const { return Get(handler) != nullptr; }
     bool Has(const Callback& callback) const { return callback._added && *callback._signal == this; }
     bool Has(const CallbackPtr& callback) const { return callback && Has(*callback); }
     CallbackPtr Get(const THandler& handler) const {
-        for (const CallbackPtr& callback : _callbacks) {
-            if (callback->_handler == handler) return callback;
-        }
-        return nullptr;
+        CallbackPtr found;
+        _callbacks.ForEach([&](const auto& n) {
+            if (!found && n.entry->_handler == handler) found = n.entry;
+        });
+        return found;
     }
 
 protected:
-    // Runs the callbacks for one dispatch. The walk goes over its own copy of the list, so a handler may
+    // Runs the callbacks for one dispatch over the callbacks present when it began, so a handler may
     // add, remove or dispatch this signal again without disturbing the walk in progress.
     template <class... Args>
     void InvokeCallbacks(const Args&... args) {
         if (_callbacks.empty()) return;
-        const std::vector<CallbackPtr> iterate = _callbacks;
-        for (const CallbackPtr& callback : iterate) {
+        _callbacks.Walk([&](auto& node) {
+            const CallbackPtr callback = node.entry;
             if (!callback->_offWhenEarlyPredicate.empty() && AllTrue(callback->_offWhenEarlyPredicate)) {
                 Remove(*callback);
             }
@@ -122,12 +121,14 @@ protected:
             if (!callback->_offWhenLatePredicate.empty() && AllTrue(callback->_offWhenLatePredicate)) {
                 Remove(*callback);
             }
-        }
-        std::erase_if(_callbacks, [](const CallbackPtr& c) {
-            if (c->_countdown != 0) return false;
-            c->_added = false;
-            return true;
         });
+        _callbacks.RemoveIf(
+            [](const auto& n) {
+                if (n.entry->_countdown != 0) return false;
+                n.entry->_added = false;
+                return true;
+            },
+            SIZE_MAX, true);
     }
 
 private:
@@ -145,28 +146,23 @@ private:
     }
     // After the last callback of a higher or equal priority, which keeps the adding order within one.
     void Add(const CallbackPtr& callback) {
-        auto at = std::find_if(_callbacks.begin(), _callbacks.end(),
-                               [&](const CallbackPtr& c) { return c->_priority < callback->_priority; });
-        _callbacks.insert(at, callback);
+        _callbacks.Insert(callback, [&](const CallbackPtr& c) { return c->_priority < callback->_priority; });
         callback->_added = true;
     }
     bool Remove(Callback& callback) {
         if (!Has(callback)) return false;
-        auto it = std::find_if(_callbacks.begin(), _callbacks.end(),
-                               [&](const CallbackPtr& c) { return c.get() == &callback; });
-        _callbacks.erase(it);
+        _callbacks.RemoveIf([&](const auto& n) { return n.entry.get() == &callback; }, 1);
         callback._added = false;
         return true;
     }
     void Sort() {
-        std::stable_sort(
-            _callbacks.begin(), _callbacks.end(),
+        _callbacks.StableSort(
             [](const CallbackPtr& a, const CallbackPtr& b) { return a->_priority > b->_priority; });
     }
 
     // Callbacks reach their signal through this cell, which is emptied when the signal goes away.
     std::shared_ptr<ABaseSignal*> self_;
-    std::vector<CallbackPtr> _callbacks;
+    engine::CallbackList<CallbackPtr> _callbacks;
     SignalHub* _hub = nullptr;
     mutable std::string _hash;
     bool _dispatchToParent = false;

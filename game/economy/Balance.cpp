@@ -9,7 +9,6 @@
 #include "engine/events/Log.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -51,10 +50,7 @@ void Balance::Start() {
     Changed.Invoke();
     if (_signalHub && !_subscribed) {
         _subscribed = true;
-        // Hub subscriptions are never removed, so the handler must outlive the balance safely.
-        _signalHub->Get<Signals::EarnMoney>().On([self = engine::Handle<Balance>(this)](float amount) {
-            if (self) self->Earn(amount);
-        });
+        _signalHub->Get<Signals::EarnMoney>().On(*this, [this](float amount) { Earn(amount); });
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/di/Injector.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
@@ -21,10 +20,9 @@ void EarnedMoneyView::OnEnable() {
     // Hub subscriptions last for ever: one per view, and none of its earnings counted while it is off.
     if (_signalHub && !_subscribed) {
         _subscribed = true;
-        _signalHub->Get<Signals::EarnMoney>().On(
-            [self = engine::Handle<EarnedMoneyView>(this)](float amount) {
-                if (self && self->isActiveAndEnabled()) self->OnEarn(amount);
-            });
+        _signalHub->Get<Signals::EarnMoney>().On(*this, [this](float amount) {
+            if (isActiveAndEnabled()) OnEarn(amount);
+        });
     }
 }
 

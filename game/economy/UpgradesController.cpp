@@ -43,7 +43,7 @@ void UpgradesController::LevelUp(Upgrade* upgrade) {
 
 void UpgradesController::Start() {
     if (_signalHub)
-        _signalHub->Get<Signals::UpgradeLevelUp>().On([this](Upgrade* upgrade) { LevelUp(upgrade); });
+        _signalHub->Get<Signals::UpgradeLevelUp>().On(*this, [this](Upgrade* upgrade) { LevelUp(upgrade); });
 }
 
 }  // namespace hotel

@@ -65,6 +65,7 @@ TEST(SignalHubTest, OwnedSubscriptionsEndWithTheirOwner) {
     engine.Frame(1.0 / 60);
     signal.Dispatch(1.0f);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(signal.SubscriptionCount(), 0) << "dropped with its owner, not only skipped";
 }
 
 TEST(SignalHubTest, OneInstancePerTypePerHub) {

@@ -76,6 +76,17 @@ TEST_F(UpgradesControllerTest, LevelUpThroughTheSignalIsSharedSavedAndStopsAtMax
     EXPECT_FALSE(engine.saves().HasKey("HandCapacity")) << "a refused level-up saves nothing";
 }
 
+TEST_F(UpgradesControllerTest, AControllerThatIsGoneHearsNoMoreLevelUps) {
+    MakeController();
+    driver.Step();
+    EXPECT_EQ(hub->Get<Signals::UpgradeLevelUp>().SubscriptionCount(), 1);
+    engine.Destroy(&controller->gameObject());
+    driver.Step();
+    hub->Get<Signals::UpgradeLevelUp>().Dispatch(&hands);
+    EXPECT_EQ(hub->Get<Signals::UpgradeLevelUp>().SubscriptionCount(), 0);
+    EXPECT_FALSE(engine.saves().HasKey("HandCapacity"));
+}
+
 TEST_F(UpgradesControllerTest, LevelsComeBackFromTheSaveFileAndStartAtZero) {
     engine.saves().Save<int>("HandCapacity", 1);
     MakeController();
