@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/events/Log.h"
+#include "framework/balance/BalanceTable.h"
 #include "framework/balance/GameBalancePropertyConfig.h"
 #include "framework/balance/GameBalanceValueCalculator.h"
 #include "framework/settings/SettingsReader.h"
@@ -121,6 +123,29 @@ TEST(GameBalanceTest, ACurveFromDataThatCannotGrowSensiblyIsLoggedAndFlat) {
     config.Read(OrvexCore::Game::Settings::SettingsReader(&good, "Price"));
     EXPECT_DOUBLE_EQ(config.Calculate(3), 220);
     EXPECT_TRUE(capture.Entries().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameBalanceTest, TheDesignersTableCountsMilestonePurchasesInTheSpend) {
+    const auto json = nlohmann::json::parse(R"({"propertyConfigs": [{"id": "Coins", "maxLevel": 3,
+        "priceConfig": {"start": 80, "step": 2, "formula": 0},
+        "valueConfig": {"start": 1, "step": 0.25, "formula": 1},
+        "milestoneConfig": {"start": 2, "step": 0, "formula": 1}}]})");
+    OrvexCore::Game::Balance::UpgradesGroupDataConfig group;
+    group.Read(OrvexCore::Game::Settings::SettingsReader(&json, "Group"));
+    std::ostringstream table;
+    OrvexCore::Game::Balance::BalanceTable::Print(group, 20, table);
+    const std::string text = table.str();
+    EXPECT_NE(text.find("Coins, max level 3"), std::string::npos) << text;
+    // Level 2 costs three purchases of 80 (two milestones and the level), level 3 three of 160.
+    EXPECT_NE(text.find("     2          1.25           160          3             240"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("     3           1.5           max          3             720"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("     4 "), std::string::npos) << "stops at the maximum level";
 }
 
 }  // namespace
