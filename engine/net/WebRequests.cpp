@@ -77,12 +77,17 @@ void WebRequests::Update(double realSeconds) {
         request.timeLeft -= realSeconds;
         if (request.timeLeft <= 1e-9) ended.emplace_back(request.id, WebResponse{false, 0, {}, "timed out"});
     }
-    for (auto& [id, response] : ended) {
-        auto it =
-            std::find_if(requests_.begin(), requests_.end(), [id](const Pending& p) { return p.id == id; });
-        if (it != requests_.end() && it->started) backend_->Cancel(id);
+    for (const auto& [id, response] : ended) {
+        if (const Pending* request = Find(id); request && request->started) backend_->Cancel(id);
         Finish(id, response);
     }
+}
+
+WebRequests::Pending* WebRequests::Find(WebRequestBackend::Id id) {
+    for (auto& request : requests_) {
+        if (request.id == id) return &request;
+    }
+    return nullptr;
 }
 
 void WebRequests::Finish(WebRequestBackend::Id id, const WebResponse& response) {

@@ -43,6 +43,7 @@ private:
         std::string refusal;
     };
 
+    Pending* Find(WebRequestBackend::Id id);
     void Finish(WebRequestBackend::Id id, const WebResponse& response);
 
     std::unique_ptr<WebRequestBackend> backend_;
