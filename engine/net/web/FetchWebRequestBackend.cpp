@@ -11,9 +11,9 @@ EM_JS(void, hotel_net_start, (double id, const char* url), {
     const net = Module.hotelNet || (Module.hotelNet = {running: new Map(), ended: []});
     const abort = new AbortController();
     net.running.set(id, abort);
-    fetch(UTF8ToString(url), {cache: 'no-store', signal: abort.signal})
-        .then(function(r) { return r.text().then(function(t) { return {ok: r.ok, status: r.status, body: t, error: r.ok ? '' : 'HTTP status ' + r.status}; }); })
-        .catch(function(e) { return {ok: false, status: 0, body: '', error: String(e && e.message || e)}; })
+    fetch(UTF8ToString(url), {cache: "no-store", signal: abort.signal})
+        .then(function(r) { return r.text().then(function(t) { return {ok: r.ok, status: r.status, body: t, error: r.ok ? "" : "HTTP status " + r.status}; }); })
+        .catch(function(e) { return {ok: false, status: 0, body: "", error: String(e && e.message || e)}; })
         .then(function(result) {
             if (!net.running.delete(id)) return;
             result.id = id;
