@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/complexity/IWatcherGameComplexityTuner.h"
+#include "framework/controllers/InSceneController.h"
+#include "framework/saves/GameComplexityTunerBiasSaveProperty.h"
+#include "framework/settings/GameCoreSettings.h"
+
+namespace OrvexCore::Game::Controllers {
+
+// Keeps the player's skill bias: each won level moves it halfway towards the level's score ratio, each
+// failed one takes a share of it away.
+class GameComplexityTunerCalculateController : public InSceneController {
+public:
+    using TunerSettings = Settings::GameCoreSettings::GameComplexityTuner;
+
+    GameComplexityTunerCalculateController() = default;
+    GameComplexityTunerCalculateController(
+        SaveProperties::GameComplexityTunerBiasSaveProperty& biasSaveProperty, const TunerSettings& settings)
+        : biasSaveProperty(&biasSaveProperty), _settings(&settings) {}
+
+    void Inject(engine::Injector& injector) override;
+
+    void RegisterWatcher(Complexity::IWatcherGameComplexityTuner& watcher) { _watchers.push_back(&watcher); }
+    // Clamped to 0..1 and kept to 3 decimals.
+    void SetBias(float value);
+    float bias() const;
+
+    // What the level's win and fail signals run.
+    void OnLevelWin();
+    void OnLevelFail();
+
+    SaveProperties::GameComplexityTunerBiasSaveProperty* biasSaveProperty = nullptr;
+
+private:
+    const TunerSettings& settings() const;
+
+    const TunerSettings* _settings = nullptr;
+    std::vector<Complexity::IWatcherGameComplexityTuner*> _watchers;
+};
+
+}  // namespace OrvexCore::Game::Controllers
