@@ -145,6 +145,21 @@ bool FileSaveBackend::Rename(const std::string& from, const std::string& to, std
     return false;
 }
 
+bool FileSaveBackend::Sync(const std::string& name, std::string& error) {
+    FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.valid()) {
+        if (errno == ENOENT) return true;
+        error = ErrnoText("cannot open", name);
+        return false;
+    }
+    if (::fsync(file.get()) != 0) {
+        error = ErrnoText("cannot flush", name);
+        return false;
+    }
+    SyncDirectoryOf(name);
+    return true;
+}
+
 bool FileSaveBackend::Exists(const std::string& name) {
     struct stat info;
     return ::stat(name.c_str(), &info) == 0;

@@ -13,6 +13,7 @@ public:
     bool Remove(const std::string& name, std::string& error) override;
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;
     bool Exists(const std::string& name) override;
+    bool Sync(const std::string& name, std::string& error) override;
 
     // The file a write fills before renaming it over `name`.
     static std::string TemporaryPathFor(const std::string& name);

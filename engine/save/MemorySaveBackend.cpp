@@ -16,13 +16,23 @@ SaveReadResult MemorySaveBackend::Read(const std::string& name) {
     return result;
 }
 
-bool MemorySaveBackend::Write(const std::string& name, std::string_view data, bool, std::string& error) {
+bool MemorySaveBackend::Write(const std::string& name, std::string_view data, bool sync, std::string& error) {
     if (failWrites_) {
         error = "cannot write '" + name + "': the medium is full";
         return false;
     }
     blobs_[name] = std::string(data);
     ++writeCount_;
+    if (sync) ++syncCount_;
+    return true;
+}
+
+bool MemorySaveBackend::Sync(const std::string& name, std::string& error) {
+    if (failWrites_) {
+        error = "cannot flush '" + name + "': the medium is full";
+        return false;
+    }
+    ++syncCount_;
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
     // Replaces `to` if it exists.
     virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
     virtual bool Exists(const std::string& name) = 0;
+    // Puts a blob written without `sync` on stable storage; media without such a notion have nothing to do.
+    virtual bool Sync(const std::string& /*name*/, std::string& /*error*/) { return true; }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/save/SaveStore.h"
 
+#include <chrono>
+
 #include "engine/events/Log.h"
 #include "engine/save/FileSaveBackend.h"
 
@@ -8,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr int kFormatVersion = 1;
+// Far deeper than any stored type nests, and shallow enough that writing the document back (which
+// recurses once per level) can never run out of stack.
+constexpr int kMaxNestingDepth = 64;
 
 // Strings from outside (keys, names) may not be valid UTF-8; they must not make a save throw.
 std::string Serialize(const nlohmann::json& document) {
@@ -16,6 +21,30 @@ std::string Serialize(const nlohmann::json& document) {
 
 nlohmann::json EmptyDocument() {
     return nlohmann::json{{"version", kFormatVersion}, {"entries", nlohmann::json::object()}};
+}
+
+// Counted on the text, before parsing, so that a hostile file costs one pass and no deep tree.
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNestingDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 bool IsDocument(const nlohmann::json& document, std::string& problem) {
@@ -46,7 +75,14 @@ SaveStore::SaveStore(std::string path, Options options)
     : SaveStore(std::make_shared<FileSaveBackend>(), std::move(path), options) {}
 
 SaveStore::SaveStore(std::shared_ptr<SaveBackend> backend, std::string name, Options options)
-    : backend_(std::move(backend)), name_(std::move(name)), options_(options) {}
+    : backend_(std::move(backend)),
+      name_(std::move(name)),
+      options_(std::move(options)),
+      writeFailures_(name_) {}
+
+SaveStore::~SaveStore() {
+    if (backend_ && dirty_) FlushPending();
+}
 
 bool SaveStore::HasKey(const std::string& key) {
     auto& all = entries();
@@ -57,7 +93,8 @@ bool SaveStore::DeleteKey(const std::string& key) {
     auto& all = entries();
     if (all.erase(key) == 0) return false;
     reported_.erase(key);
-    return Persist();
+    dirty_ = true;
+    return true;
 }
 
 std::vector<std::string> SaveStore::Keys() {
@@ -70,16 +107,29 @@ bool SaveStore::DeleteAll() {
     document_ = EmptyDocument();
     loaded_ = true;
     reported_.clear();
+    dirty_ = true;
+    return FlushPending();
+}
+
+bool SaveStore::FlushPending() {
+    if (!backend_) return false;
+    if (dirty_) return WriteDocument();
+    if (!unsynced_ || !SyncDue(Now())) return true;
     std::string error;
-    if (backend_->Remove(name_, error)) return true;
-    Log::Error("Save file '" + name_ + "' could not be deleted (" + error + ").");
-    return false;
+    if (!backend_->Sync(name_, error)) {
+        writeFailures_.Failed(error, Now());
+        return false;
+    }
+    unsynced_ = false;
+    everSynced_ = true;
+    lastSync_ = Now();
+    return true;
 }
 
 bool SaveStore::CreateBackup() {
     EnsureLoaded();
     std::string error;
-    if (backend_->Write(backupName(), Serialize(document_), options_.syncOnWrite, error)) return true;
+    if (backend_->Write(backupName(), Serialize(document_), true, error)) return true;
     Log::Error("Backup '" + backupName() + "' of save file '" + name_ + "' could not be written (" + error +
                ").");
     return false;
@@ -97,7 +147,8 @@ bool SaveStore::RestoreBackup() {
     }
     document_ = std::move(backup);
     reported_.clear();
-    return Persist();
+    dirty_ = true;
+    return FlushPending();
 }
 
 bool SaveStore::HasBackup() {
@@ -110,7 +161,8 @@ bool SaveStore::Put(const std::string& key, std::string tag, nlohmann::json valu
     entry["type"] = std::move(tag);
     entry["value"] = std::move(value);
     reported_.erase(key);
-    return Persist();
+    dirty_ = true;
+    return !writeFailures_.failing();
 }
 
 bool SaveStore::FindEntry(const std::string& key, const nlohmann::json*& value, std::string& tag) {
@@ -146,15 +198,20 @@ void SaveStore::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     std::string problem;
+    std::string raw;
     bool missing = false;
-    if (ReadDocument(name_, document_, problem, missing)) return;
+    if (ReadDocument(name_, document_, problem, missing, &raw)) return;
     document_ = EmptyDocument();
-    if (missing) return;
-    SetAside(problem);
+    if (missing) {
+        // A recovery killed after moving the damaged file aside leaves only the backup.
+        if (backend_->Exists(backupName())) LoadBackupAfterLoss("is missing");
+        return;
+    }
+    SetAside(problem, raw.empty() ? nullptr : &raw);
 }
 
 bool SaveStore::ReadDocument(const std::string& name, nlohmann::json& document, std::string& problem,
-                             bool& missing) {
+                             bool& missing, std::string* raw) {
     SaveReadResult read = backend_->Read(name);
     missing = read.status == SaveReadStatus::Missing;
     if (missing) return false;
@@ -162,9 +219,16 @@ bool SaveStore::ReadDocument(const std::string& name, nlohmann::json& document, 
         problem = read.error;
         return false;
     }
+    if (NestsTooDeep(read.data)) {
+        problem = "its values nest more than " + std::to_string(kMaxNestingDepth) + " levels deep";
+        if (raw) *raw = std::move(read.data);
+        return false;
+    }
     nlohmann::json parsed = nlohmann::json::parse(read.data, nullptr, false);
+    const bool empty = read.data.empty();
+    if (raw) *raw = std::move(read.data);
     if (parsed.is_discarded()) {
-        problem = read.data.empty() ? "it is empty" : "it is not valid JSON, perhaps cut short";
+        problem = empty ? "it is empty" : "it is not valid JSON, perhaps cut short";
         return false;
     }
     if (!IsDocument(parsed, problem)) return false;
@@ -172,35 +236,83 @@ bool SaveStore::ReadDocument(const std::string& name, nlohmann::json& document, 
     return true;
 }
 
-void SaveStore::SetAside(const std::string& problem) {
+// The damaged file is kept for a look, and the file itself is replaced only by a whole restored document:
+// at no moment is there neither a file nor a backup to start from.
+void SaveStore::SetAside(const std::string& problem, const std::string* damaged) {
+    nlohmann::json backup;
+    std::string backupProblem;
+    bool backupMissing = false;
+    const bool backupUsable = ReadDocument(backupName(), backup, backupProblem, backupMissing);
     std::string error;
-    if (backend_->Rename(name_, setAsideName(), error)) {
+    bool kept = false;
+    if (damaged && backupUsable) {
+        kept = backend_->Write(setAsideName(), *damaged, true, error);
+    } else {
+        kept = backend_->Rename(name_, setAsideName(), error);
+    }
+    if (kept) {
         Log::Error("Save file '" + name_ + "' cannot be used (" + problem + "); it was moved to '" +
                    setAsideName() + "'.");
     } else {
         Log::Error("Save file '" + name_ + "' cannot be used (" + problem +
                    ") and could not be moved aside (" + error + ").");
     }
-    nlohmann::json backup;
-    std::string backupProblem;
-    bool missing = false;
-    if (ReadDocument(backupName(), backup, backupProblem, missing)) {
+    if (backupUsable) {
         document_ = std::move(backup);
         Log::Warning("Save file '" + name_ + "' was restored from its backup '" + backupName() + "'.");
-        Persist();
+        dirty_ = true;
+        FlushPending();
         return;
     }
-    Log::Error("Save file '" + name_ + "' starts empty: " +
-               (missing ? "there is no backup" : "its backup cannot be used either (" + backupProblem + ")") +
-               ".");
+    Log::Error(
+        "Save file '" + name_ + "' starts empty: " +
+        (backupMissing ? "there is no backup" : "its backup cannot be used either (" + backupProblem + ")") +
+        ".");
 }
 
-bool SaveStore::Persist() {
+bool SaveStore::LoadBackupAfterLoss(const std::string& loss) {
+    nlohmann::json backup;
+    std::string problem;
+    bool missing = false;
+    if (!ReadDocument(backupName(), backup, problem, missing)) {
+        Log::Error("Save file '" + name_ + "' " + loss + " and its backup '" + backupName() +
+                   "' cannot be used (" + problem + "); it starts empty.");
+        return false;
+    }
+    document_ = std::move(backup);
+    Log::Warning("Save file '" + name_ + "' " + loss + "; it was restored from its backup '" + backupName() +
+                 "'.");
+    dirty_ = true;
+    FlushPending();
+    return true;
+}
+
+bool SaveStore::WriteDocument() {
+    const double now = Now();
+    const bool sync = SyncDue(now);
     std::string error;
-    if (backend_->Write(name_, Serialize(document_), options_.syncOnWrite, error)) return true;
-    Log::Error("Save file '" + name_ + "' could not be written (" + error +
-               "); the change is kept in memory.");
-    return false;
+    if (!backend_->Write(name_, Serialize(document_), sync, error)) {
+        writeFailures_.Failed(error, now);
+        return false;
+    }
+    dirty_ = false;
+    writeFailures_.Succeeded();
+    unsynced_ = !sync;
+    if (sync) {
+        everSynced_ = true;
+        lastSync_ = now;
+    }
+    return true;
+}
+
+bool SaveStore::SyncDue(double now) const {
+    return options_.syncIntervalSeconds <= 0.0 || !everSynced_ ||
+           now - lastSync_ >= options_.syncIntervalSeconds;
+}
+
+double SaveStore::Now() const {
+    if (options_.clock) return options_.clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace engine

@@ -76,6 +76,7 @@ void Engine::Frame(double realSeconds) {
     ProcessSceneLoads();
     CompactBehaviours();
     if (renderer_) renderer_->Render(*this);
+    saves_->FlushPending();
 }
 
 std::string Engine::AssetPath(std::string_view relative) const {

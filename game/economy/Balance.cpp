@@ -40,12 +40,8 @@ void Balance::Inject(engine::Injector& injector) {
 
 void Balance::Start() {
     const std::string key(SaveId::Balance);
-    float stored = engine().saves().Load<float>(key, 0.0f);
-    if (!std::isfinite(stored) || stored < 0.0f) {
-        engine::Log::Error("The saved balance under '" + key + "' is unusable (" + std::to_string(stored) +
-                           "); starting from 0");
-        stored = 0.0f;
-    }
+    const float stored =
+        engine().saves().Load<float>(key, 0.0f, IsUsableAmount, "is not a finite amount of 0 or more");
     _amount = Whole(stored);
     Changed.Invoke();
     if (_signalHub && !_subscribed) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
 
 #include "engine/events/Log.h"
@@ -18,9 +20,30 @@
 
 namespace hotel {
 
+namespace {
+
+// Prices are floats and may exceed any int; the label shows the whole amount still to pay, never below 0.
+std::string WholeAmountLeft(float price, float paid) {
+    const double left = static_cast<double>(price) - static_cast<double>(paid);
+    if (!(left > 0.0)) return "0";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f",
+                  std::trunc(std::min(left, double{std::numeric_limits<float>::max()})));
+    return text;
+}
+
+// The place record keeps a 32-bit whole number.
+int StoredProgress(float progress) {
+    constexpr float largest = 2147483520.0f;  // the largest float below 2^31
+    if (!(progress > 0.0f)) return 0;
+    return static_cast<int>(std::min(progress, largest));
+}
+
+}  // namespace
+
 void BuyZone::SetCurrentProgress(float value) {
     _currentProgress = value;
-    if (_priceText && _place) _priceText->SetText(std::to_string(static_cast<int>(_place->Price() - value)));
+    if (_priceText && _place) _priceText->SetText(WholeAmountLeft(_place->Price(), value));
 }
 
 float BuyZone::CoinsPerSecond() const {
@@ -62,7 +85,7 @@ void BuyZone::OnPlayerExit(Player& player) {
     if (_zoneBorderImage)
         engine().tweens().Scale(_zoneBorderImage->transform(), _startScale, _animationDuration);
     StopPaying(player);
-    if (_place) _place->Save(static_cast<int>(_currentProgress));
+    if (_place) _place->Save(StoredProgress(_currentProgress));
     UpdateProgress();
     for (BuyZone* linked : _linkedZones)
         if (linked) linked->UpdateProgress();
@@ -115,7 +138,7 @@ void BuyZone::PaymentStep(Player& player) {
     SetCurrentProgress(std::clamp(_currentProgress + paid, 0.0f, price));
     // The balance was saved as it fell; the place's progress is saved with it, so quitting while paying
     // loses nothing (leaving the zone saves it too, as before).
-    _place->Save(static_cast<int>(_currentProgress));
+    _place->Save(StoredProgress(_currentProgress));
 }
 
 void BuyZone::StopPaying(Player& player) {

@@ -41,7 +41,10 @@ void LocalAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view
 void LocalAnalytics::Append(const std::string& line) {
     if (path_.empty()) return;
     std::ofstream file(path_, std::ios::app);
-    if (file << line << '\n') return;
+    // A full disk accepts the buffered line and refuses it only when the buffer goes to the file.
+    file << line << '\n';
+    file.flush();
+    if (file) return;
     if (!reportedWriteError_)
         Log::Warning("Analytics: cannot append to '" + path_ + "'; events are not kept");
     reportedWriteError_ = true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/Log.h"
 #include "engine/platform/core/Analytics.h"
 
 namespace engine {
@@ -28,6 +29,16 @@ TEST(LocalAnalyticsTest, AppendsOneJsonLinePerEventAfterInitialize) {
     EXPECT_EQ(lines[1]["progression02"], "Bought");
     EXPECT_EQ(analytics.eventCount(), 1);
     std::filesystem::remove(path);
+}
+
+TEST(LocalAnalyticsTest, AFullDiskIsReportedOnce) {
+    ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+    LogCapture log;
+    LocalAnalytics analytics("/dev/full");
+    analytics.Initialize();
+    analytics.ProgressionEvent(ProgressionStatus::Complete, "TowelStorage", "Bought");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Analytics: cannot append to '/dev/full'"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ std::string ValidDocument() {
     SaveStore store(backend, "doc");
     store.Save("Level", 12);
     store.Save("SoftCurrencyAmount", 340);
+    store.FlushPending();
     return *backend->Blob("doc");
 }
 
@@ -62,6 +63,7 @@ TEST_F(SaveStoreRecovery, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(std::filesystem::exists(file));
 
         store.Save("Level", 2);
+        store.FlushPending();
         log.Clear();
         EXPECT_EQ(SaveStore(file).Load("Level", -1), 2);
         EXPECT_TRUE(log.Entries().empty());
@@ -115,6 +117,7 @@ TEST_F(SaveStoreRecovery, AWriterKilledMidSaveLeavesThePreviousFileReadable) {
     EXPECT_TRUE(log.Entries().empty());
 
     EXPECT_TRUE(store.Save("Level", 6));
+    EXPECT_TRUE(store.FlushPending());
     EXPECT_FALSE(std::filesystem::exists(engine::FileSaveBackend::TemporaryPathFor(file)));
     EXPECT_EQ(SaveStore(file).Load("Level", 0), 6);
 }
@@ -127,6 +130,7 @@ TEST_F(SaveStoreRecovery, AnUnreadableFileIsReportedAndSetAside) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read '" + file + "'"));
     EXPECT_TRUE(std::filesystem::is_directory(store.setAsideName()));
     EXPECT_TRUE(store.Save("Level", 4));
+    EXPECT_TRUE(store.FlushPending());
     EXPECT_EQ(SaveStore(file).Load("Level", 0), 4);
 }
 
@@ -139,8 +143,33 @@ TEST_F(SaveStoreRecovery, AnUnreadableMediumStillLetsTheGameRun) {
     SaveStore store(backend, "slot");
     EXPECT_EQ(store.Load("Level", 1), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be moved aside"));
-    EXPECT_FALSE(store.Save("Level", 2));
+    store.Save("Level", 2);
+    EXPECT_FALSE(store.FlushPending());
     EXPECT_EQ(store.Load("Level", 1), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveStoreRecovery, AFileNestedTooDeepToWriteBackIsSetAsideForTheBackup) {
+    const std::string deep =
+        SaveTestFolder::Read(HOTEL_SOURCE_DIR "/tests/engine/save/fixtures/deep_nesting.json");
+    ASSERT_GT(deep.size(), 20000u);
+    {
+        SaveStore store(file);
+        store.Save("Level", 2);
+        store.CreateBackup();
+    }
+    SaveTestFolder::Write(file, deep);
+    LogCapture log;
+    SaveStore store(file);
+    EXPECT_EQ(store.Load("Level", -1), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nest more than 64 levels deep"));
+    EXPECT_EQ(SaveTestFolder::Read(store.setAsideName()), deep);
+    store.Save("Level", 3);
+    EXPECT_TRUE(store.FlushPending());
+    EXPECT_EQ(SaveStore(file).Load("Level", -1), 3);
 }
 
 }  // namespace

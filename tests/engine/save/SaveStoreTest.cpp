@@ -138,11 +138,12 @@ TEST(SaveStore, AbsentKeysGiveTheDefaultAndKeysCanBeDeleted) {
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{"Level", "Music"}));
     EXPECT_TRUE(store.DeleteKey("Level"));
     EXPECT_FALSE(store.DeleteKey("Level"));
+    EXPECT_TRUE(store.FlushPending());
     EXPECT_EQ(SaveStore(backend, "save").Load("Level", -1), -1);
     EXPECT_FALSE(SaveStore(backend, "save").Load("Music", true));
 }
 
-TEST(SaveStore, DeleteAllRemovesTheFileButKeepsTheBackup) {
+TEST(SaveStore, DeleteAllEmptiesTheFileButKeepsTheBackup) {
     SaveTestFolder folder;
     const std::string file = folder.File("save.json");
     SaveStore store(file);
@@ -150,19 +151,22 @@ TEST(SaveStore, DeleteAllRemovesTheFileButKeepsTheBackup) {
     store.Save("BalanceAmountSaveId", 120.0f);
     store.CreateBackup();
     EXPECT_TRUE(store.DeleteAll());
-    EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(std::filesystem::exists(store.backupName()));
     EXPECT_EQ(store.Load("BalanceAmountSaveId", 0.0f), 0.0f);
-    EXPECT_EQ(SaveStore(file).Load("BalanceAmountSaveId", 0.0f), 0.0f);
+    engine::LogCapture log;
+    EXPECT_EQ(SaveStore(file).Load("BalanceAmountSaveId", 0.0f), 0.0f) << "not taken for a lost file";
+    EXPECT_TRUE(log.Entries().empty());
 
     store.Save("BalanceAmountSaveId", 5.0f);
+    store.FlushPending();
     EXPECT_EQ(SaveStore(file).Load("BalanceAmountSaveId", 0.0f), 5.0f);
 }
 
 TEST(SaveStore, SyncedWritesRoundTrip) {
     SaveTestFolder folder;
-    SaveStore store(folder.File("nested/folder/save.json"), SaveStore::Options{true});
+    SaveStore store(folder.File("nested/folder/save.json"), SaveStore::Options{0.0, {}});
     EXPECT_TRUE(store.Save("Level", 9));
+    EXPECT_TRUE(store.FlushPending());
     EXPECT_EQ(SaveStore(folder.File("nested/folder/save.json")).Load("Level", 0), 9);
 }
 
@@ -245,6 +249,7 @@ TEST(SaveStore, TheAliasHookChoosesRecordTagsAndResolvesOlderOnes) {
     store.Save("upgrade", AliasedRecord{4});
     store.Save("upgrades", std::vector<AliasedRecord>{{2}, {3}});
     store.Save("place", PlaceRecord{true, 2});
+    store.FlushPending();
 
     const auto file = nlohmann::json::parse(*backend->Blob("slot"));
     EXPECT_EQ(file["entries"]["upgrade"]["type"], "[T]Short");
@@ -274,15 +279,20 @@ TEST(SaveStore, AFailedWriteKeepsTheValueInMemoryAndTheNextWriteCatchesUp) {
     auto backend = std::make_shared<MemorySaveBackend>();
     SaveStore store(backend, "slot");
     store.Save("a", 1);
+    store.FlushPending();
     backend->SetFailWrites(true);
     LogCapture log;
-    EXPECT_FALSE(store.Save("b", 2));
+    EXPECT_TRUE(store.Save("b", 2));
+    EXPECT_FALSE(store.FlushPending());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'slot' could not be written"));
+    EXPECT_FALSE(store.Save("b", 2)) << "the store says the medium refuses writes";
     EXPECT_EQ(store.Load("b", 0), 2);
     EXPECT_EQ(SaveStore(backend, "slot").Load("b", 0), 0);
 
     backend->SetFailWrites(false);
-    EXPECT_TRUE(store.Save("c", 3));
+    store.Save("c", 3);
+    EXPECT_TRUE(store.FlushPending());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "'slot' is written again"));
     SaveStore reopened(backend, "slot");
     EXPECT_EQ(reopened.Load("b", 0), 2);
     EXPECT_EQ(reopened.Load("c", 0), 3);
@@ -319,6 +329,7 @@ TEST(SaveStore, RestoreWithoutAUsableBackupKeepsTheCurrentValues) {
     EXPECT_FALSE(store.RestoreBackup());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be used"));
     EXPECT_EQ(store.Load("Level", 0), 4);
+    store.FlushPending();
     EXPECT_EQ(SaveStore(folder.File("save.json")).Load("Level", 0), 4);
 }
 

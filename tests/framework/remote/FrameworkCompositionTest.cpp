@@ -65,6 +65,7 @@ TEST(FrameworkComposition, TheContainerWiresSavesAndRemoteConfig) {
     auto& music = container.Resolve<SaveProperties::MusicEnabledSaveProperty>();
     auto& adapter = container.Resolve<RemoteConfig::RemoteConfigsAdaptController>();
     music.SetValue(adapter.GetConfigValue("music", true));
+    store.FlushPending();
     EXPECT_FALSE(engine::SaveStore(backend, "save").Load("Music", true));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }

@@ -34,7 +34,10 @@ protected:
     SaveStore store{backend, "save"};
 
     // A fresh store over the same device, as at the next launch.
-    SaveStore Relaunch() { return SaveStore(backend, "save"); }
+    SaveStore Relaunch() {
+        store.FlushPending();
+        return SaveStore(backend, "save");
+    }
 };
 
 TEST_F(SavePropertyTest, ReadsOnFirstUseAndSavesAndAnnouncesEveryWrite) {
@@ -124,6 +127,7 @@ TEST_F(SavePropertyTest, ARecordSavesItsOwnerFromItsSetters) {
     EXPECT_TRUE(reloaded.value().Has("magnet"));
     EXPECT_EQ(reloaded.value().GetAmount("magnet"), 2);
     reloaded.value().SetAmount("magnet", 5);
+    relaunched.FlushPending();
     SaveStore third = Relaunch();
     EXPECT_EQ(BoostersSaveData(third).value().GetAmount("magnet"), 5);
 }
@@ -133,8 +137,10 @@ TEST_F(SavePropertyTest, ASetterThatAddsNothingNeitherSavesNorAnnounces) {
     int announcements = 0;
     bonus.onChange().On([&](const BonusLevelsInternalSaveData&) { ++announcements; });
     bonus.value().SetPassed(4);
+    store.FlushPending();
     const int writes = backend->writeCount();
     bonus.value().SetPassed(4);
+    store.FlushPending();
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(backend->writeCount(), writes);
     EXPECT_TRUE(bonus.value().IsPassed(4));

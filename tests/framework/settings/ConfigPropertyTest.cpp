@@ -65,6 +65,7 @@ TEST_F(ConfigPropertyTest, ASavesPropertyStartsAtItsDefaultAndReadsWhatWasSaved)
     lives.SetValueAndSave(3);
     EXPECT_EQ(lives.value(), 3);
 
+    store.FlushPending();
     engine::SaveStore relaunched(backend, "save");
     SaveProperties::ConfigPropertiesSaveData reloaded(relaunched);
     TestConfigProperty<int> again(reloaded, nullptr, Source::Saves, "lives", 5);

@@ -46,6 +46,15 @@ TEST_F(BalanceTest, AnUnusableSavedAmountStartsFromZeroWithALoggedError) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BalanceAmountSaveId"));
 }
 
+TEST_F(BalanceTest, AnInfiniteSavedAmountIsRejectedWhereItIsReadNamingFileAndKey) {
+    engine::LogCapture log;
+    StartWith(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(balance->Amount(), 0.0f);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "Save file 'SaveFile.json': the value under key 'BalanceAmountSaveId' is unusable"));
+}
+
 TEST_F(BalanceTest, EveryChangeIsRoundedUpClampedSavedAndNotified) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

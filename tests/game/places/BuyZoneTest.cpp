@@ -202,6 +202,18 @@ TEST_F(BuyZoneTest, LeavingSavesTheProgressTruncatedAndLinkedZonesShowIt) {
     EXPECT_EQ(label(linked), "263");
 }
 
+TEST_F(BuyZoneTest, APriceBeyondAnyIntIsShownAndSavedWhole) {
+    price = 5e9f;
+    Load(0);
+    EXPECT_EQ(label(zone), "5000000000");
+    zone->SetCurrentProgress(1e9f);
+    EXPECT_EQ(label(zone), "4000000000");
+    WalkOut();
+    EXPECT_EQ(record(), (PlaceSave{false, 1000000000}));
+    zone->SetCurrentProgress(4e9f);
+    EXPECT_EQ(label(zone), "1000000000");
+}
+
 TEST_F(BuyZoneTest, BoughtPlaceStaysBoughtAfterARestartAndItsZoneTakesNoMoney) {
     price = 301;
     Load(1000);
