@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/events/Log.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -134,7 +135,9 @@ bool Lifecycle::LifecycleLive(const GameObject& object) const {
 }
 
 void Lifecycle::Release() {
-    if (--holdDepth_ > 0 || heldObjects_.empty()) return;
+    if (--holdDepth_ > 0) return;
+    Scene* built = std::exchange(buildingScene_, nullptr);
+    if (heldObjects_.empty()) return;
     std::vector<Handle<GameObject>> held;
     held.swap(heldObjects_);
     std::vector<GameObject*> roots;
@@ -144,8 +147,6 @@ void Lifecycle::Release() {
         Transform* parent = object->transform_->parent_;
         if (!parent || !parent->gameObject().held_) roots.push_back(object);
     }
-    Scene* built = buildingScene_;
-    buildingScene_ = nullptr;
     const bool sceneLoad = built != nullptr;
     if (activationHook_ && !roots.empty()) {
         Scene& scene = built ? *built : roots.front()->scene();
