@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything with sanitizers and runs every test, then the WebAssembly smoke test under node.
-# HOTEL_SKIP_WASM=1 skips the WebAssembly part.
+# Checks formatting, builds everything (tests and benchmarks) with sanitizers and runs every test, then the
+# WebAssembly smoke test under node. HOTEL_SKIP_WASM=1 skips the WebAssembly part.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 hotel_ensure_packages "${hotel_packages_base[@]}" "${hotel_packages_x[@]}"
 jobs=$(hotel_jobs)
+scripts/check-format.sh
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DHOTEL_SANITIZE=ON -DHOTEL_BENCH=OFF -DHOTEL_UNITY_BUILD=ON >/dev/null
+    -DHOTEL_SANITIZE=ON -DHOTEL_BENCH=ON -DHOTEL_UNITY_BUILD=ON >/dev/null
 cmake --build build/test -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1

@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs, when some are missing. Sourced by the top-level scripts.
 hotel_packages_base=(cmake ninja-build g++ pkg-config git libgtest-dev libgmock-dev libbenchmark-dev
-    nlohmann-json3-dev libglm-dev libstb-dev libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri fonts-dejavu-core
-    libcurl4-openssl-dev)
+    nlohmann-json3-dev libglm-dev libstb-dev clang-format libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri
+    fonts-dejavu-core libcurl4-openssl-dev)
 hotel_packages_web=(emscripten nodejs)
 hotel_packages_x=(xvfb xauth libgl1-mesa-dri libglx-mesa0)
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace hotel {
 
@@ -24,17 +25,32 @@ bool ParseNumber(const std::string& text, T& out) {
         return ec == std::errc() && end == text.data() + text.size();
     }
 }
+
+// Command-line text as it may be shown on a terminal: control characters become \xNN.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
 }  // namespace
 
 const char* RunnerOptions::Usage() {
     return "usage: hotel [--headless] [--frames N] [--seconds S] [--seed N] [--demo] [--screenshot "
            "FILE.png]\n"
            "  --headless          run without a window, in fixed 1/60 s frames\n"
-           "  --frames N          stop after N frames\n"
-           "  --seconds S         stop after S seconds of frame time\n"
-           "  --seed N            seed of the game's random source (default 1)\n"
-           "  --demo              open the engine demo scene\n"
-           "  --screenshot FILE   render --frames frames off screen and write FILE as PNG\n";
+           "  --frames N          stop after N frames (1 to 2147483647)\n"
+           "  --seconds S         stop after S seconds of frame time (more than 0, at most 35791394)\n"
+           "  --seed N            seed of the game's random source (0 to 4294967295, default 1)\n"
+           "  --demo              open the engine demo scene (in a window)\n"
+           "  --screenshot FILE   render --frames frames off screen and write FILE as PNG (in a window)\n";
 }
 
 RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -44,7 +60,7 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
-                error = "option " + arg + " needs a value";
+                error = "option " + Printable(arg) + " needs a value";
                 return false;
             }
             out = args[++i];
@@ -60,16 +76,18 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
         } else if (arg == "--frames") {
             long frames = 0;
             if (!value(text)) return options;
-            if (!ParseNumber(text, frames) || frames < 0) {
-                error = "--frames needs a whole number of frames, not '" + text + "'";
+            if (!ParseNumber(text, frames) || frames < 1 || frames > kMaxFrames) {
+                error = "--frames needs a whole number of frames from 1 to " + std::to_string(kMaxFrames) +
+                        ", not '" + Printable(text) + "'";
                 return options;
             }
             options.frames = frames;
         } else if (arg == "--seconds") {
             double seconds = 0;
             if (!value(text)) return options;
-            if (!ParseNumber(text, seconds) || seconds < 0) {
-                error = "--seconds needs a number of seconds, not '" + text + "'";
+            if (!ParseNumber(text, seconds) || !(seconds > 0.0) || seconds > kMaxSeconds) {
+                error = "--seconds needs a number of seconds above 0 and at most " +
+                        std::to_string(static_cast<long>(kMaxSeconds)) + ", not '" + Printable(text) + "'";
                 return options;
             }
             options.seconds = seconds;
@@ -77,17 +95,25 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
             std::uint32_t seed = 0;
             if (!value(text)) return options;
             if (!ParseNumber(text, seed)) {
-                error = "--seed needs a whole number, not '" + text + "'";
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + Printable(text) + "'";
                 return options;
             }
             options.seed = seed;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return options;
+            if (options.screenshot.empty()) {
+                error = "--screenshot needs a file name";
+                return options;
+            }
         } else {
-            error = "unknown option '" + arg + "'";
+            error = "unknown option '" + Printable(arg) + "'";
             return options;
         }
     }
+    if (options.headless && !options.screenshot.empty())
+        error = "--screenshot draws a picture, which a --headless run has none of";
+    else if (options.headless && options.demo)
+        error = "--demo opens a window; it cannot run with --headless";
     return options;
 }
 

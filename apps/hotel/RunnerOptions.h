@@ -9,6 +9,10 @@ namespace hotel {
 
 // What the command line asked the game to do.
 struct RunnerOptions {
+    // The longest run the command line accepts, in frames, and in seconds of 1/60 s frames.
+    static constexpr long kMaxFrames = 2147483647L;
+    static constexpr double kMaxSeconds = static_cast<double>(kMaxFrames / 60);
+
     bool headless = false;
     bool demo = false;
     bool help = false;
@@ -17,7 +21,8 @@ struct RunnerOptions {
     std::uint32_t seed = 1;
     std::string screenshot;
 
-    // Leaves `error` empty on success; otherwise it names the bad option.
+    // Leaves `error` empty on success; otherwise it names the bad option (out of range, malformed,
+    // unknown, or contradicting another), with any control characters of the command line escaped.
     static RunnerOptions Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
 };

@@ -3,22 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "DemoScene.h"
 #include "RunnerOptions.h"
 #include "engine/platform/core/Analytics.h"
-#include "engine/platform/core/HeadlessDriver.h"
-#include "engine/platform/core/PlayerDataFolder.h"
-#include "engine/save/FileSaveBackend.h"
-#include "engine/scene/Engine.h"
-#include "game/hotel/HotelGame.h"
-
-#ifdef HOTEL_HAS_WINDOW
-#include "DemoScene.h"
 #include "engine/platform/core/Platform.h"
-#endif
+#include "engine/platform/core/PlayerDataFolder.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/RunLoop.h"
+#include "engine/save/FileSaveBackend.h"
+#include "game/hotel/HotelGame.h"
 
 namespace {
 
-// The engine of a run: the player's own saves and analytics log, or throwaway ones for headless runs.
+constexpr long kHeadlessDefaultFrames = 600;
+
+// The engine of a run: the player's own saves and analytics log, or throwaway ones.
 engine::EngineConfig MakeConfig(const hotel::RunnerOptions& options, bool keepProgress) {
     engine::EngineConfig config;
     config.seed = options.seed;
@@ -33,24 +33,9 @@ engine::EngineConfig MakeConfig(const hotel::RunnerOptions& options, bool keepPr
     return config;
 }
 
-int RunHeadless(const hotel::RunnerOptions& options) {
-    engine::Engine engine(MakeConfig(options, false));
-    hotel::HotelGame game(engine);
-    if (!game.Start()) return 1;
-    engine::HeadlessDriver driver(engine);
-    if (options.seconds)
-        driver.RunSeconds(*options.seconds);
-    else
-        driver.Step(static_cast<int>(options.frames.value_or(600)));
-    std::printf("headless run: %ld frames, %.2f s of game time, scene '%s'\n", engine.time().frameCount(),
-                engine.time().time(), engine.activeScene().name().c_str());
-    return 0;
-}
-
-#ifdef HOTEL_HAS_WINDOW
-int RunWindow(const hotel::RunnerOptions& options) {
-    // Screenshot runs are throwaway too: they must not touch the player's progress.
-    bool keepProgress = options.screenshot.empty() && !options.demo;
+int Run(const hotel::RunnerOptions& options) {
+    // Headless, screenshot and demo runs are throwaway: they must not touch the player's progress.
+    const bool keepProgress = !options.headless && options.screenshot.empty() && !options.demo;
     engine::Engine engine(MakeConfig(options, keepProgress));
     if (keepProgress) {
         std::string folder = engine::PlayerDataFolder();
@@ -63,13 +48,24 @@ int RunWindow(const hotel::RunnerOptions& options) {
     } else if (!game.Start()) {
         return 1;
     }
-    engine::WindowOptions window;
-    window.screenshotPath = options.screenshot;
-    window.frames = static_cast<int>(options.frames.value_or(0));
-    window.seconds = options.seconds.value_or(0.0);
-    return engine::RunWindowed(engine, window);
+
+    std::unique_ptr<engine::Platform> platform;
+    if (options.headless)
+        platform = std::make_unique<engine::HeadlessPlatform>();
+    else
+        platform = engine::CreateWindowPlatform();
+    engine::WindowOptions run;
+    run.screenshotPath = options.screenshot;
+    run.seconds = options.seconds.value_or(0.0);
+    // A headless run has no window to close: without a limit it stops after ten seconds.
+    run.frames = options.frames.value_or(options.headless && !options.seconds ? kHeadlessDefaultFrames : 0);
+    engine::RunLoop loop(engine, *platform, run);
+    const int code = loop.Run();
+    if (options.headless)
+        std::printf("headless run: %ld frames, %.2f s of game time, scene '%s'\n", engine.time().frameCount(),
+                    engine.time().time(), engine.activeScene().name().c_str());
+    return code;
 }
-#endif
 
 }  // namespace
 
@@ -85,11 +81,5 @@ int main(int argc, char** argv) {
         std::printf("%s", hotel::RunnerOptions::Usage());
         return 0;
     }
-    if (options.headless) return RunHeadless(options);
-#ifdef HOTEL_HAS_WINDOW
-    return RunWindow(options);
-#else
-    std::fprintf(stderr, "hotel: this build has no window; running headless\n");
-    return RunHeadless(options);
-#endif
+    return Run(options);
 }

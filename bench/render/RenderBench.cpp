@@ -20,6 +20,7 @@
 #include "engine/render/SceneDrawListBuilder.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/UIDrawListBuilder.h"
+#include "engine/runtime/RunLoop.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -129,12 +130,10 @@ int main() {
         options.offscreen = true;
         std::string error;
         if (platform.Open(options, error)) {
-            engine.input().AddSource(platform.inputSource());
-            engine.SetRenderer(&platform.renderer());
-            driver.Step(3);
+            RunLoop loop(engine, platform, options);
+            for (int frame = 0; frame < 3; ++frame) loop.Step();
             drawCalls = platform.glRenderer().stats().drawCalls;
             source = "OpenGL ES";
-            engine.SetRenderer(nullptr);
         } else {
             std::fprintf(stderr, "no GL context (%s); counting the draw lists\n", error.c_str());
         }

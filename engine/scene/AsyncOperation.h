@@ -19,7 +19,8 @@ public:
     Event<AsyncOperation&> completed;
 
 private:
-    friend class Engine;
+    friend class Lifecycle;
+    friend class SceneLoader;
     int sceneIndex_ = -1;
     int frames_ = 0;
     float progress_ = 0.0f;

@@ -1,13 +1,15 @@
 #include "engine/scene/Behaviour.h"
 
-#include "engine/scene/Engine.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/LifecycleHost.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    engine().OnBehaviourEnabledChanged(*this);
+    gameObject().scene().host().OnBehaviourEnabledChanged(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -15,15 +17,15 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    return engine().routines().Start(*this, std::move(routine));
+    return gameObject().scene().host().routines().Start(*this, std::move(routine));
 }
 
 void Behaviour::StopRoutine(const RoutineHandle& routine) {
-    engine().routines().Stop(routine);
+    gameObject().scene().host().routines().Stop(routine);
 }
 
 void Behaviour::StopAllRoutines() {
-    engine().routines().StopAll(*this);
+    gameObject().scene().host().routines().StopAll(*this);
 }
 
 }  // namespace engine

@@ -40,7 +40,8 @@ protected:
     bool WantsEnabled() const override { return enabled_; }
 
 private:
-    friend class Engine;
+    friend class Lifecycle;
+    friend class SceneLoader;
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;

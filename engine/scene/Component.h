@@ -48,7 +48,8 @@ protected:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class Lifecycle;
+    friend class SceneLoader;
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
     bool lifecycleEnabled_ = false;

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Engine.h"
+#include "engine/scene/LifecycleHost.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, Scene& scene, std::string name)
-    : engine_(&engine), scene_(&scene), name_(std::move(name)) {
+GameObject::GameObject(Scene& scene, std::string name)
+    : engine_(&scene.engine()), host_(&scene.host()), scene_(&scene), name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = this;
     transform_ = transform.get();
@@ -22,14 +22,14 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    engine_->OnActiveChanged(*this);
+    host_->OnActiveChanged(*this);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.gameObject_ = this;
     components_.push_back(std::move(component));
-    engine_->OnComponentAdded(added);
+    host_->OnComponentAdded(added);
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
@@ -45,7 +45,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     for (Transform* child : replacement->children_) child->parent_ = replacement.get();
     transform_ = replacement.get();
     components_[0] = std::move(replacement);
-    engine_->OnComponentAdded(*transform_);
+    host_->OnComponentAdded(*transform_);
 }
 
 void GameObject::OnParentChanged() {
@@ -54,9 +54,7 @@ void GameObject::OnParentChanged() {
     bool wasRoot = std::find(roots.begin(), roots.end(), this) != roots.end();
     if (parent && wasRoot) std::erase(roots, this);
     if (!parent && !wasRoot) roots.push_back(this);
-    if (parent && &parent->gameObject().scene() != scene_)
-        engine_->MoveSubtree(*this, parent->gameObject().scene());
-    engine_->RefreshActiveInHierarchy(*this, true);
+    host_->OnParentChanged(*this);
 }
 
 int GameObject::ChildObjectCount() const {

@@ -12,6 +12,7 @@ namespace engine {
 
 class Component;
 class Engine;
+class LifecycleHost;
 class Scene;
 class Transform;
 
@@ -19,7 +20,7 @@ class Transform;
 // (Engine::CreateGameObject, Engine::Instantiate) and destroyed only through Engine::Destroy.
 class GameObject : public Object {
 public:
-    GameObject(Engine& engine, Scene& scene, std::string name);
+    GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -60,7 +61,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
-    friend class Engine;
+    friend class Lifecycle;
+    friend class SceneLoader;
     friend class Transform;
     friend class Scene;
     void AttachComponent(std::unique_ptr<Component> component);
@@ -76,6 +78,7 @@ private:
     GameObject* ParentObject() const;
 
     Engine* engine_;
+    LifecycleHost* host_;
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";

@@ -25,7 +25,8 @@ public:
     bool destroyRequested() const { return destroyRequested_; }
 
 private:
-    friend class Engine;
+    friend class Lifecycle;
+    friend class SceneLoader;
     int id_;
     bool destroyRequested_ = false;
     std::shared_ptr<ObjectAnchor> anchor_;

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Scene::Scene(Engine& engine, std::string name, int buildIndex)
-    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(Engine& engine, LifecycleHost& host, std::string name, int buildIndex)
+    : engine_(&engine), host_(&host), name_(std::move(name)), buildIndex_(buildIndex) {}
 
 Scene::~Scene() = default;
 

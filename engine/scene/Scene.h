@@ -10,11 +10,12 @@
 namespace engine {
 
 class Engine;
+class LifecycleHost;
 
 // A loaded scene: the game objects it owns and the roots of its hierarchy, in order.
 class Scene {
 public:
-    Scene(Engine& engine, std::string name, int buildIndex);
+    Scene(Engine& engine, LifecycleHost& host, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -23,6 +24,7 @@ public:
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return isLoaded_; }
     Engine& engine() const { return *engine_; }
+    LifecycleHost& host() const { return *host_; }
 
     const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
@@ -47,9 +49,11 @@ public:
     }
 
 private:
-    friend class Engine;
+    friend class Lifecycle;
+    friend class SceneLoader;
     friend class GameObject;
     Engine* engine_;
+    LifecycleHost* host_;
     std::string name_;
     int buildIndex_;
     bool isLoaded_ = false;

@@ -1,16 +1,16 @@
 #include "engine/scene/Template.h"
 
-#include "engine/scene/Engine.h"
+#include "engine/scene/LifecycleHost.h"
 
 namespace engine {
 
-Template::Template(Engine& engine, std::string name, TemplateBuilder builder)
-    : engine_(&engine), name_(std::move(name)), builder_(std::move(builder)) {}
+Template::Template(LifecycleHost& host, std::string name, TemplateBuilder builder)
+    : host_(&host), name_(std::move(name)), builder_(std::move(builder)) {}
 
 const GameObject* Template::prototype() const {
     if (!prototypeBuilt_) {
         prototypeBuilt_ = true;
-        prototype_ = engine_->BuildFromTemplate(*this, *engine_->prototypeScene_, nullptr, true);
+        prototype_ = host_->BuildPrototype(*this);
     }
     return prototype_;
 }

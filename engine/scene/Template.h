@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Engine;
+class LifecycleHost;
 
 // Fills a fresh root object with its components and children.
 using TemplateBuilder = std::function<void(GameObject& root)>;
@@ -17,7 +17,7 @@ using TemplateBuilder = std::function<void(GameObject& root)>;
 // making an instance.
 class Template {
 public:
-    Template(Engine& engine, std::string name, TemplateBuilder builder);
+    Template(LifecycleHost& host, std::string name, TemplateBuilder builder);
 
     const std::string& name() const { return name_; }
     // Null when the builder failed.
@@ -29,9 +29,10 @@ public:
     }
 
 private:
-    friend class Engine;
+    friend class Lifecycle;
+    friend class SceneLoader;
     friend class TemplateLibrary;
-    Engine* engine_;
+    LifecycleHost* host_;
     std::string name_;
     TemplateBuilder builder_;
     mutable GameObject* prototype_ = nullptr;

@@ -12,7 +12,7 @@ Template& TemplateLibrary::Register(std::string name, TemplateBuilder builder) {
         slot->prototype_ = nullptr;
         slot->prototypeBuilt_ = false;
     } else {
-        slot = std::make_unique<Template>(*engine_, name, std::move(builder));
+        slot = std::make_unique<Template>(*host_, name, std::move(builder));
     }
     return *slot;
 }

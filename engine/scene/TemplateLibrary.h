@@ -9,10 +9,12 @@
 
 namespace engine {
 
+class LifecycleHost;
+
 // The engine's templates by name. Registering a name again replaces its builder for later instances.
 class TemplateLibrary {
 public:
-    explicit TemplateLibrary(Engine& engine) : engine_(&engine) {}
+    explicit TemplateLibrary(LifecycleHost& host) : host_(&host) {}
 
     Template& Register(std::string name, TemplateBuilder builder);
     // Null (and a logged error) when no template has the name.
@@ -20,7 +22,7 @@ public:
     bool Contains(std::string_view name) const { return templates_.find(name) != templates_.end(); }
 
 private:
-    Engine* engine_;
+    LifecycleHost* host_;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
 };
 

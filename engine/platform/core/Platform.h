@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +10,10 @@
 
 namespace engine {
 
-class Engine;
 class InputSource;
 class Renderer;
 
-// How a windowed run looks and when it ends.
+// How a run looks and when it ends.
 struct WindowOptions {
     std::string title = "Hotel";
     // The window's size in screen coordinates (portrait first); the picture follows its framebuffer.
@@ -28,19 +28,21 @@ struct WindowOptions {
     long frames = 0;
     // Seconds of frame time to run; 0 runs on.
     double seconds = 0.0;
+    // Every frame lasts this long; 0 leaves it to the platform (its fixed step, else its clock). Screenshot
+    // runs step 1/60 s.
+    double frameSeconds = 0.0;
     // Added to the error when no window can be opened, to tell the player what to do instead.
     std::string noWindowHint = "run with --headless to play without a window";
 };
 
-// The window (or browser canvas) an engine runs in: its graphics context, renderer, clock and input.
-// Back ends: desktop (GLFW with an OpenGL ES 3.0 context) and web (an emscripten canvas with WebGL2);
-// a headless run has no platform at all and steps the engine with HeadlessDriver.
+// What a run needs of the device it runs on: a window (or browser canvas, or nothing at all), its
+// renderer, clock and input. Back ends: headless (no window, a renderer that draws nothing, scripted
+// input), desktop (GLFW with an OpenGL ES 3.0 context) and web (an emscripten canvas with WebGL2).
 //
-// One frame of a windowed run, the same on every back end:
-//   PollEvents() (false ends the run) -> engine.Frame(now - last) (which calls renderer().Render) ->
-//   Present().
-// A desktop back end loops over this itself; a web back end hands the same step to the browser
-// (emscripten_set_main_loop) and never blocks.
+// RunLoop drives every back end the same way, one frame per RunLoop::Step:
+//   PollEvents() (false ends the run) -> engine.Frame(delta) (which calls renderer().Render) -> Present().
+// RunFrames decides how those steps are repeated: a native back end loops; a browser back end calls
+// the step from its animation-frame callback and returns at once.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -52,7 +54,7 @@ public:
     // Handles the window's events: resizing, focus changes and input, which reach the engine through
     // inputSource(). False once the player asked to close the window.
     virtual bool PollEvents() = 0;
-    // Shows the frame just drawn, waiting for the display's refresh.
+    // Shows the frame just drawn (when there is anything to show) and keeps frames to the display's pace.
     virtual void Present() = 0;
     // Seconds on a monotonic clock.
     virtual double Now() const = 0;
@@ -63,11 +65,17 @@ public:
     virtual Renderer& renderer() = 0;
     // The last drawn picture as RGBA rows, top row first: call it before Present, or off screen.
     virtual bool Capture(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
+    // The length of every frame on a back end that steps time itself (headless); 0 when frames last what
+    // the clock says.
+    virtual double fixedFrameSeconds() const { return 0.0; }
+    // Calls `step` once per frame until it returns false.
+    virtual void RunFrames(const std::function<bool()>& step) {
+        while (step()) {
+        }
+    }
 };
 
-// Runs the engine in a window of the back end this program is linked with until the window closes or
-// the options' limits are reached, and returns the process exit code: 0 on success, 1 when a screenshot
-// could not be written, 3 when no window could be opened (the reason is logged with the hint).
-int RunWindowed(Engine& engine, const WindowOptions& options);
+// The window back end this program is linked with (desktop or web).
+std::unique_ptr<Platform> CreateWindowPlatform();
 
 }  // namespace engine

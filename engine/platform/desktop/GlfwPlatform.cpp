@@ -2,7 +2,10 @@
 
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/input/Input.h"
 
@@ -21,6 +24,10 @@ bool NoDisplay() {
     return (!x11 || !*x11) && (!wayland || !*wayland);
 }
 }  // namespace
+
+std::unique_ptr<Platform> CreateWindowPlatform() {
+    return std::make_unique<GlfwPlatform>();
+}
 
 GlfwPlatform::~GlfwPlatform() {
     Close();
@@ -106,7 +113,15 @@ bool GlfwPlatform::PollEvents() {
 }
 
 void GlfwPlatform::Present() {
-    if (window_ && !offscreen_) glfwSwapBuffers(window_);
+    if (!window_ || offscreen_) return;
+    const Vector2 size = framebufferSize();
+    if (size.x > 0.0f && size.y > 0.0f) glfwSwapBuffers(window_);
+    // Vsync normally holds each frame back; where it does not (a virtual display, a minimised window)
+    // the rest of the refresh period is waited out here, so frames never run uncapped.
+    const double period = 1.0 / static_cast<double>(std::max(refreshRate_, 30));
+    const double left = period - (Now() - lastPresent_);
+    if (left > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    lastPresent_ = Now();
 }
 
 double GlfwPlatform::Now() const {

@@ -52,6 +52,7 @@ private:
     bool focused_ = true;
     bool mouseDown_ = false;
     int refreshRate_ = 60;
+    double lastPresent_ = 0.0;
     Vector2 fixedSize_;
 };
 

@@ -120,5 +120,17 @@ TEST_F(SceneLoadingTest, FailingOrMissingTemplatesReturnNullAndLog) {
     driver.Step();
 }
 
+TEST(SceneLoading, AnInstanceMadeAfterLoadingAnEmptySceneIsNotTakenForTheSceneLoad) {
+    Engine engine;
+    const int empty = engine.sceneList().Add("Empty", [](Scene&) {});
+    engine.templates().Register("Coin", [](GameObject& root) { root.AddComponent<Price>(); });
+    std::vector<bool> sceneLoads;
+    engine.SetActivationHook(
+        [&](Scene&, const std::vector<GameObject*>&, bool sceneLoad) { sceneLoads.push_back(sceneLoad); });
+    ASSERT_TRUE(engine.LoadSceneNow(empty));
+    ASSERT_NE(engine.Instantiate("Coin"), nullptr);
+    EXPECT_EQ(sceneLoads, std::vector<bool>{false});
+}
+
 }  // namespace
 }  // namespace engine

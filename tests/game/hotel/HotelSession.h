@@ -25,6 +25,7 @@ public:
         : device_(std::move(device)) {}
 
     void Launch() {
+        driver_.reset();
         game_.reset();
         engine_.reset();
         engine::EngineConfig config;

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/core/Platform.h"
 #include "engine/platform/desktop/GlfwPlatform.h"
+#include "engine/runtime/RunLoop.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -47,14 +48,11 @@ TEST(DemoSceneRender, DrawsAVariedPictureWithTheButtonWhereItsRectSays) {
     options.width = 360;
     options.height = 640;
     options.offscreen = true;
-    std::string error;
-    ASSERT_TRUE(platform.Open(options, error)) << error;
-    engine.input().AddSource(platform.inputSource());
-    engine.SetRenderer(&platform.renderer());
-    for (int i = 0; i < 10; ++i) {
-        platform.PollEvents();
-        engine.Frame(1.0 / 60.0);
-    }
+    options.frameSeconds = 1.0 / 60.0;
+    RunLoop loop(engine, platform, options);
+    ASSERT_TRUE(loop.Start());
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(loop.Step());
+    EXPECT_EQ(&engine.renderer(), &platform.renderer());
     Picture picture;
     ASSERT_TRUE(platform.Capture(picture.rgba, picture.width, picture.height));
     ASSERT_EQ(picture.width, 360);
@@ -88,7 +86,6 @@ TEST(DemoSceneRender, DrawsAVariedPictureWithTheButtonWhereItsRectSays) {
     const GLRenderer::Stats& stats = platform.glRenderer().stats();
     EXPECT_GT(stats.instances, 8);
     EXPECT_LE(stats.drawCalls, 20);
-    engine.SetRenderer(nullptr);
 }
 
 TEST(DemoSceneRender, ScreenshotRunWritesAPng) {
@@ -102,13 +99,16 @@ TEST(DemoSceneRender, ScreenshotRunWritesAPng) {
     options.height = 300;
     options.screenshotPath = path.string();
     options.frames = 3;
-    EXPECT_EQ(RunWindowed(engine, options), 0);
+    GlfwPlatform platform;
+    RunLoop loop(engine, platform, options);
+    EXPECT_EQ(loop.Run(), 0);
+    EXPECT_FALSE(loop.running());
     EXPECT_EQ(engine.time().frameCount(), 3);
     std::ifstream in(path, std::ios::binary);
     char signature[8] = {};
     in.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-    EXPECT_EQ(engine.renderer(), nullptr);
+    EXPECT_EQ(dynamic_cast<GLRenderer*>(&engine.renderer()), nullptr) << "a closed window's renderer is kept";
     std::filesystem::remove(path);
 }
 
@@ -123,7 +123,8 @@ TEST(DemoSceneRender, WithoutADisplaySaysSoAndSuggestsTheHeadlessMode) {
     Engine engine;
     LogCapture log;
     WindowOptions options;
-    EXPECT_EQ(RunWindowed(engine, options), 3);
+    GlfwPlatform platform;
+    EXPECT_EQ(RunLoop(engine, platform, options).Run(), RunLoop::kNoWindow);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no display"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "--headless"));
 

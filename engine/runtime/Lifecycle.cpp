@@ -1,104 +1,56 @@
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Lifecycle.h"
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/events/Log.h"
-#include "engine/input/Input.h"
-#include "engine/navigation/NavigationWorld.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/core/Analytics.h"
-#include "engine/platform/core/PlatformHaptics.h"
-#include "engine/platform/core/Renderer.h"
-#include "engine/save/MemorySaveBackend.h"
-#include "engine/save/SaveStore.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/ui/UISystem.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
-Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), random_(config_.seed), routines_(time_), templates_(*this) {
-    auto backend = config_.saveBackend ? config_.saveBackend : std::make_shared<MemorySaveBackend>();
-    saves_ = std::make_unique<SaveStore>(backend, config_.saveName);
-    activeScene_ = std::make_unique<Scene>(*this, "Untitled", -1);
-    activeScene_->isLoaded_ = true;
-    persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
-    persistentScene_->isLoaded_ = true;
-    prototypeScene_ = std::make_unique<Scene>(*this, "Prototypes", -1);
-    input_ = std::make_unique<Input>();
-    physics_ = std::make_unique<PhysicsWorld>(*this);
-    navigation_ = std::make_unique<NavigationWorld>();
-    tweens_ = std::make_unique<TweenManager>(*this);
-    ui_ = std::make_unique<UISystem>(*this);
-    ownHaptics_ = std::make_unique<DesktopHaptics>();
-    haptics_ = ownHaptics_.get();
-    analytics_ = std::make_shared<LocalAnalytics>();
+Lifecycle::Lifecycle(Engine& engine, Time& time, RoutineScheduler& routines)
+    : engine_(&engine), time_(&time), routines_(&routines), prototypeScene_(MakeScene("Prototypes", -1)) {}
+
+std::unique_ptr<Scene> Lifecycle::MakeScene(std::string name, int buildIndex) {
+    return std::make_unique<Scene>(*engine_, *this, std::move(name), buildIndex);
 }
 
-void Engine::SetAnalytics(std::shared_ptr<Analytics> analytics) {
-    analytics_ = analytics ? std::move(analytics) : std::make_shared<LocalAnalytics>();
+GameObject* Lifecycle::BuildFromTemplate(const Template& prefab, Scene& scene, Transform* parent) {
+    return Build(prefab, scene, parent, false);
 }
 
-void Engine::SetHaptics(PlatformHaptics* haptics) {
-    haptics_ = haptics ? haptics : ownHaptics_.get();
+GameObject* Lifecycle::BuildPrototype(const Template& prefab) {
+    return Build(prefab, *prototypeScene_, nullptr, true);
 }
 
-Engine::~Engine() {
-    // Objects go first, while the services they unregister from still exist.
-    UnloadScene(*activeScene_);
-    UnloadScene(*persistentScene_);
-    UnloadScene(*prototypeScene_);
+void Lifecycle::MoveRootTo(GameObject& root, Scene& to) {
+    if (root.scene_ == &to) return;
+    std::erase(root.scene_->roots_, &root);
+    MoveSubtree(root, to);
+    to.roots_.push_back(&root);
 }
 
-void Engine::Frame(double realSeconds) {
-    time_.BeginFrame(realSeconds);
-    input_->BeginFrame();
-    ui_->ProcessInput(*input_);
-    // Objects that woke since the last frame (a scene loaded at its end) start before their first fixed
-    // step, so no trigger reaches a component that has not started.
-    RunStarts();
-    while (time_.NextFixedStep()) {
-        RunFixedUpdates();
-        physics_->Step(time_.fixedDeltaTime());
-    }
-    time_.EndFixedSteps();
-    RunStarts();
-    RunUpdates();
-    routines_.ResumeDue();
-    tweens_->Update(time_.deltaTime(), time_.unscaledDeltaTime());
-    RunLateUpdates();
-    ProcessDestroys();
-    ProcessSceneLoads();
-    CompactBehaviours();
-    if (renderer_) renderer_->Render(*this);
-    saves_->FlushPending();
+void Lifecycle::OnParentChanged(GameObject& object) {
+    Transform* parent = object.transform_->parent_;
+    if (parent && &parent->gameObject().scene() != object.scene_)
+        MoveSubtree(object, parent->gameObject().scene());
+    RefreshActiveInHierarchy(object, true);
 }
 
-std::string Engine::AssetPath(std::string_view relative) const {
-    if (config_.assetsRoot.empty()) return std::string(relative);
-    std::string path = config_.assetsRoot;
-    if (path.back() != '/') path += '/';
-    return path + std::string(relative);
-}
-
-// ---------------------------------------------------------------- objects
-
-GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
-    return CreateInScene(parent ? parent->gameObject().scene() : *activeScene_, std::move(name), parent);
-}
-
-GameObject* Engine::CreateInScene(Scene& scene, std::string name, Transform* parent) {
+GameObject* Lifecycle::CreateInScene(Scene& scene, std::string name, Transform* parent) {
     if (parent && parent->gameObject().beingDestroyed_) {
         Log::Error("'" + name + "' cannot be created under '" + parent->name() +
                    "', which is being destroyed; it is made a root object instead");
         parent = nullptr;
     }
-    auto owned = std::make_unique<GameObject>(*this, scene, std::move(name));
+    auto owned = std::make_unique<GameObject>(scene, std::move(name));
     GameObject* object = owned.get();
     scene.objects_.push_back(std::move(owned));
     if (parent) {
@@ -117,43 +69,25 @@ GameObject* Engine::CreateInScene(Scene& scene, std::string name, Transform* par
     return object;
 }
 
-GameObject* Engine::Instantiate(const Template& prefab, Transform* parent) {
-    return BuildFromTemplate(prefab, parent ? parent->gameObject().scene() : *activeScene_, parent, false);
-}
-
-GameObject* Engine::Instantiate(const Template& prefab, Vector3 position, Quaternion rotation,
-                                Transform* parent) {
-    ActivationHold hold(*this);
-    GameObject* root = Instantiate(prefab, parent);
-    if (root) root->transform().SetPositionAndRotation(position, rotation);
-    return root;
-}
-
-GameObject* Engine::Instantiate(std::string_view templateName, Transform* parent) {
-    const Template* prefab = templates_.Find(templateName);
-    return prefab ? Instantiate(*prefab, parent) : nullptr;
-}
-
-GameObject* Engine::BuildFromTemplate(const Template& prefab, Scene& scene, Transform* parent,
-                                      bool forPrototype) {
-    ActivationHold hold(*this);
+GameObject* Lifecycle::Build(const Template& prefab, Scene& scene, Transform* parent, bool forPrototype) {
+    HoldScope hold(*this);
     GameObject* root = CreateInScene(scene, prefab.name(), parent);
     try {
         prefab.builder_(*root);
     } catch (const std::exception& e) {
         Log::Error("Template '" + prefab.name() + "' failed to build" +
                    (forPrototype ? " its prototype: " : ": ") + e.what());
-        DestroyGameObjectNow(*root);
+        DestroyTreesNow({root});
         return nullptr;
     } catch (...) {
         Log::Error("Template '" + prefab.name() + "' failed to build with an unknown error");
-        DestroyGameObjectNow(*root);
+        DestroyTreesNow({root});
         return nullptr;
     }
     return root;
 }
 
-void Engine::Destroy(Object* object, float delaySeconds) {
+void Lifecycle::Destroy(Object* object, float delaySeconds) {
     if (!object) return;
     if (auto* transform = dynamic_cast<Transform*>(object)) {
         Log::Error("The transform of '" + transform->name() +
@@ -161,7 +95,7 @@ void Engine::Destroy(Object* object, float delaySeconds) {
         return;
     }
     if (delaySeconds > 0.0f) {
-        delayedDestroys_.push_back({Handle<Object>(object), time_.time() + delaySeconds});
+        delayedDestroys_.push_back({Handle<Object>(object), time_->time() + delaySeconds});
         return;
     }
     if (object->destroyRequested_) return;
@@ -169,112 +103,7 @@ void Engine::Destroy(Object* object, float delaySeconds) {
     destroyQueue_.emplace_back(object);
 }
 
-void Engine::DontDestroyOnLoad(GameObject& object) {
-    GameObject& root = object.transform().root().gameObject();
-    if (&root != &object)
-        Log::Warning("DontDestroyOnLoad only works for root objects; keeping '" + root.name() + "'");
-    if (root.scene_ == persistentScene_.get()) return;
-    std::erase(root.scene_->roots_, &root);
-    MoveSubtree(root, *persistentScene_);
-    persistentScene_->roots_.push_back(&root);
-}
-
-// ---------------------------------------------------------------- scenes
-
-void Engine::LoadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= sceneList_.size()) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the scene list");
-        return;
-    }
-    pendingLoad_ = buildIndex;
-}
-
-void Engine::LoadScene(std::string_view name) {
-    int index = sceneList_.IndexOf(name);
-    if (index < 0) {
-        Log::Error("Scene '" + std::string(name) + "' is not in the scene list");
-        return;
-    }
-    LoadScene(index);
-}
-
-bool Engine::LoadSceneNow(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= sceneList_.size()) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the scene list");
-        return false;
-    }
-    SwitchToScene(buildIndex);
-    return true;
-}
-
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
-    auto operation = std::make_shared<AsyncOperation>();
-    if (buildIndex < 0 || buildIndex >= sceneList_.size()) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not in the scene list");
-        operation->failed_ = true;
-        operation->isDone_ = true;
-        return operation;
-    }
-    operation->sceneIndex_ = buildIndex;
-    asyncLoads_.push_back(operation);
-    return operation;
-}
-
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view name) {
-    int index = sceneList_.IndexOf(name);
-    if (index < 0) {
-        Log::Error("Scene '" + std::string(name) + "' is not in the scene list");
-        auto operation = std::make_shared<AsyncOperation>();
-        operation->failed_ = true;
-        operation->isDone_ = true;
-        return operation;
-    }
-    return LoadSceneAsync(index);
-}
-
-void Engine::ProcessSceneLoads() {
-    if (pendingLoad_ >= 0) {
-        int index = pendingLoad_;
-        pendingLoad_ = -1;
-        SwitchToScene(index);
-    }
-    const int frames = std::max(1, config_.asyncLoadFrames);
-    for (auto& operation : asyncLoads_) {
-        operation->frames_ = std::min(operation->frames_ + 1, frames);
-        operation->progress_ = 0.9f * static_cast<float>(operation->frames_) / static_cast<float>(frames);
-    }
-    if (asyncLoads_.empty()) return;
-    // Loads activate one at a time, in the order they were asked for.
-    auto head = asyncLoads_.front();
-    if (head->frames_ < frames || !head->allowSceneActivation_) return;
-    asyncLoads_.erase(asyncLoads_.begin());
-    SwitchToScene(head->sceneIndex_);
-    head->progress_ = 1.0f;
-    head->isDone_ = true;
-    head->completed.Invoke(*head);
-}
-
-void Engine::SwitchToScene(int buildIndex) {
-    sceneUnloading.Invoke(*activeScene_);
-    UnloadScene(*activeScene_);
-    activeScene_ = std::make_unique<Scene>(*this, sceneList_.NameAt(buildIndex), buildIndex);
-    {
-        ActivationHold hold(*this);
-        buildingScene_ = true;
-        try {
-            sceneList_.BuilderAt(buildIndex)(*activeScene_);
-        } catch (const std::exception& e) {
-            Log::Error("Scene '" + activeScene_->name() + "' failed to build: " + e.what());
-        } catch (...) {
-            Log::Error("Scene '" + activeScene_->name() + "' failed to build with an unknown error");
-        }
-    }
-    buildingScene_ = false;
-    activeScene_->isLoaded_ = true;
-    sceneLoaded.Invoke(*activeScene_);
-}
-
-void Engine::UnloadScene(Scene& scene) {
+void Lifecycle::UnloadScene(Scene& scene) {
     // Callbacks of the objects going away may make new ones; those go too, a few rounds at most.
     for (int round = 0; !scene.roots_.empty(); ++round) {
         if (round == 8) {
@@ -287,7 +116,7 @@ void Engine::UnloadScene(Scene& scene) {
                     for (auto& c : g->components_)
                         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                             UnregisterBehaviour(*b);
-                            routines_.StopAll(*b);
+                            routines_->StopAll(*b);
                         }
                 }
             }
@@ -301,14 +130,14 @@ void Engine::UnloadScene(Scene& scene) {
     scene.isLoaded_ = false;
 }
 
-// ---------------------------------------------------------------- lifecycle
-
-bool Engine::LifecycleLive(const GameObject& object) const {
+bool Lifecycle::LifecycleLive(const GameObject& object) const {
     return !object.held_;
 }
 
-void Engine::ReleaseHold() {
-    if (--holdDepth_ > 0 || heldObjects_.empty()) return;
+void Lifecycle::Release() {
+    if (--holdDepth_ > 0) return;
+    Scene* built = std::exchange(buildingScene_, nullptr);
+    if (heldObjects_.empty()) return;
     std::vector<Handle<GameObject>> held;
     held.swap(heldObjects_);
     std::vector<GameObject*> roots;
@@ -318,10 +147,9 @@ void Engine::ReleaseHold() {
         Transform* parent = object->transform_->parent_;
         if (!parent || !parent->gameObject().held_) roots.push_back(object);
     }
-    bool sceneLoad = buildingScene_;
-    buildingScene_ = false;
+    const bool sceneLoad = built != nullptr;
     if (activationHook_ && !roots.empty()) {
-        Scene& scene = sceneLoad ? *activeScene_ : roots.front()->scene();
+        Scene& scene = built ? *built : roots.front()->scene();
         try {
             activationHook_(scene, roots, sceneLoad);
         } catch (const std::exception& e) {
@@ -336,19 +164,19 @@ void Engine::ReleaseHold() {
     }
 }
 
-void Engine::OnComponentAdded(Component& component) {
+void Lifecycle::OnComponentAdded(Component& component) {
     SyncComponent(component);
 }
 
-void Engine::OnActiveChanged(GameObject& object) {
+void Lifecycle::OnActiveChanged(GameObject& object) {
     RefreshActiveInHierarchy(object, true);
 }
 
-void Engine::OnBehaviourEnabledChanged(Behaviour& behaviour) {
+void Lifecycle::OnBehaviourEnabledChanged(Behaviour& behaviour) {
     SyncComponent(behaviour);
 }
 
-void Engine::RefreshActiveInHierarchy(GameObject& object, bool sync) {
+void Lifecycle::RefreshActiveInHierarchy(GameObject& object, bool sync) {
     Transform* parent = object.transform_->parent_;
     bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
     bool now = object.activeSelf_ && parentActive && !object.beingDestroyed_ &&
@@ -363,13 +191,13 @@ void Engine::RefreshActiveInHierarchy(GameObject& object, bool sync) {
         RefreshActiveInHierarchy(object.transform_->children_[i]->gameObject(), sync);
 }
 
-void Engine::SyncTree(GameObject& object) {
+void Lifecycle::SyncTree(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) SyncComponent(*object.components_[i]);
     for (size_t i = 0; i < object.transform_->children_.size(); ++i)
         SyncTree(object.transform_->children_[i]->gameObject());
 }
 
-void Engine::SyncComponent(Component& component) {
+void Lifecycle::SyncComponent(Component& component) {
     GameObject& object = *component.gameObject_;
     if (component.destroyed_ || !LifecycleLive(object)) return;
     if (object.activeInHierarchy_ && !component.awoken_) {
@@ -388,10 +216,10 @@ void Engine::SyncComponent(Component& component) {
         if (behaviour) UnregisterBehaviour(*behaviour);
         Call(component, "OnDisable", [&] { component.OnDisable(); });
     }
-    if (behaviour && !object.activeInHierarchy_) routines_.StopAll(*behaviour);
+    if (behaviour && !object.activeInHierarchy_) routines_->StopAll(*behaviour);
 }
 
-void Engine::RegisterBehaviour(Behaviour& behaviour) {
+void Lifecycle::RegisterBehaviour(Behaviour& behaviour) {
     behaviour.updateSlot_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(&behaviour);
     if (!behaviour.started_ && !behaviour.startQueued_) {
@@ -400,7 +228,7 @@ void Engine::RegisterBehaviour(Behaviour& behaviour) {
     }
 }
 
-void Engine::UnregisterBehaviour(Behaviour& behaviour) {
+void Lifecycle::UnregisterBehaviour(Behaviour& behaviour) {
     if (behaviour.updateSlot_ < 0) return;
     behaviours_[static_cast<size_t>(behaviour.updateSlot_)] = nullptr;
     behaviour.updateSlot_ = -1;
@@ -408,7 +236,7 @@ void Engine::UnregisterBehaviour(Behaviour& behaviour) {
 }
 
 template <class F>
-void Engine::Call(Component& component, const char* what, F&& body) {
+void Lifecycle::Call(Component& component, const char* what, F&& body) {
     try {
         body();
     } catch (const std::exception& e) {
@@ -419,9 +247,7 @@ void Engine::Call(Component& component, const char* what, F&& body) {
     }
 }
 
-// ---------------------------------------------------------------- frame stages
-
-void Engine::RunFixedUpdates() {
+void Lifecycle::RunFixedUpdates() {
     ++iterating_;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
@@ -430,7 +256,7 @@ void Engine::RunFixedUpdates() {
     --iterating_;
 }
 
-void Engine::RunStarts() {
+void Lifecycle::RunStarts() {
     startBatch_.swap(startQueue_);
     for (auto& handle : startBatch_) {
         Behaviour* b = handle.get();
@@ -443,7 +269,7 @@ void Engine::RunStarts() {
     startBatch_.clear();
 }
 
-void Engine::RunUpdates() {
+void Lifecycle::RunUpdates() {
     ++iterating_;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
@@ -452,7 +278,7 @@ void Engine::RunUpdates() {
     --iterating_;
 }
 
-void Engine::RunLateUpdates() {
+void Lifecycle::RunLateUpdates() {
     ++iterating_;
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
@@ -461,20 +287,18 @@ void Engine::RunLateUpdates() {
     --iterating_;
 }
 
-void Engine::CompactBehaviours() {
+void Lifecycle::CompactBehaviours() {
     if (iterating_ > 0 || behaviourHoles_ == 0) return;
     std::erase(behaviours_, nullptr);
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
     behaviourHoles_ = 0;
 }
 
-// ---------------------------------------------------------------- destruction
-
-void Engine::ProcessDestroys() {
-    const double now = time_.time();
+void Lifecycle::ProcessDestroys() {
+    const double now = time_->time();
     for (auto& delayed : delayedDestroys_) {
         if (delayed.object && now >= delayed.at) {
-            Destroy(delayed.object.get());
+            Destroy(delayed.object.get(), 0.0f);
             delayed.object.Reset();
         }
     }
@@ -495,16 +319,12 @@ void Engine::ProcessDestroys() {
     }
 }
 
-void Engine::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+void Lifecycle::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
     for (Transform* child : object.transform_->children_) CollectSubtree(child->gameObject(), out);
 }
 
-void Engine::DestroyGameObjectNow(GameObject& object) {
-    DestroyTreesNow({&object});
-}
-
-void Engine::DestroyTreesNow(const std::vector<GameObject*>& roots) {
+void Lifecycle::DestroyTreesNow(const std::vector<GameObject*>& roots) {
     // Every tree is disabled, then every tree hears OnDestroy, and only then is anything freed, so that
     // objects going away together can still reach each other in their last callbacks.
     std::vector<GameObject*> all;
@@ -529,7 +349,7 @@ void Engine::DestroyTreesNow(const std::vector<GameObject*>& roots) {
     for (GameObject* g : all) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_->StopAll(*b);
             if (c.destroyed_) continue;
             c.destroyed_ = true;
             if (c.awoken_) Call(c, "OnDestroy", [&c] { c.OnDestroy(); });
@@ -554,7 +374,7 @@ void Engine::DestroyTreesNow(const std::vector<GameObject*>& roots) {
     for (Scene* scene : scenes) std::erase_if(scene->objects_, ours);
 }
 
-void Engine::DestroyComponentNow(Component& component) {
+void Lifecycle::DestroyComponentNow(Component& component) {
     if (component.destroyed_) return;
     GameObject& object = *component.gameObject_;
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
@@ -563,14 +383,14 @@ void Engine::DestroyComponentNow(Component& component) {
         if (behaviour) UnregisterBehaviour(*behaviour);
         Call(component, "OnDisable", [&] { component.OnDisable(); });
     }
-    if (behaviour) routines_.StopAll(*behaviour);
+    if (behaviour) routines_->StopAll(*behaviour);
     component.destroyed_ = true;
     if (component.awoken_) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
     std::erase_if(object.components_,
                   [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
-void Engine::MoveSubtree(GameObject& object, Scene& to) {
+void Lifecycle::MoveSubtree(GameObject& object, Scene& to) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* g : subtree) {

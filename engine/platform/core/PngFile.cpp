@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/PngFile.h"
+#include "engine/platform/core/PngFile.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
