@@ -7,8 +7,8 @@
 
 #include "engine/di/Injector.h"
 #include "engine/events/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/save/SaveStore.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"

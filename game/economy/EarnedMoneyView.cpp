@@ -1,7 +1,7 @@
 #include "game/economy/EarnedMoneyView.h"
 
 #include "engine/di/Injector.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
