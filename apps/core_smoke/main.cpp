@@ -2,9 +2,9 @@
 // Built natively and with em++; exits non-zero when something does not behave.
 #include <cstdio>
 
-#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 #include "game/hotel/HotelGame.h"
 
 namespace {

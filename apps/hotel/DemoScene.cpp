@@ -18,7 +18,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

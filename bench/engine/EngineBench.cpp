@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 
 namespace {
 long g_allocations = 0;

@@ -12,8 +12,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace {

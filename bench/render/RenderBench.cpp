@@ -10,7 +10,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/core/HeadlessDriver.h"
 #include "engine/platform/core/Platform.h"
 #include "engine/platform/desktop/GlfwPlatform.h"
 #include "engine/render/Camera.h"
@@ -20,8 +19,9 @@
 #include "engine/render/SceneDrawListBuilder.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/UIDrawListBuilder.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/runtime/RunLoop.h"
-#include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

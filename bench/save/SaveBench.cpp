@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/runtime/Engine.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/SignalHub.h"
 #include "game/core/Signals.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "bench/tween/AllocationCounter.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"

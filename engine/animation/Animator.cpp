@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/events/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

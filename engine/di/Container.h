@@ -55,7 +55,7 @@
 #include "engine/di/InterfaceList.h"
 #include "engine/di/Roles.h"
 #include "engine/di/TypeNames.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

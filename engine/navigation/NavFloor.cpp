@@ -1,7 +1,7 @@
 #include "engine/navigation/NavFloor.h"
 
 #include "engine/navigation/NavigationWorld.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

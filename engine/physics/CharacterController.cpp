@@ -6,7 +6,7 @@
 #include "engine/events/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

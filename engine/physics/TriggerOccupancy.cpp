@@ -4,8 +4,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

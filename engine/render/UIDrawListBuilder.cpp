@@ -8,7 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"

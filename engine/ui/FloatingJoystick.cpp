@@ -6,7 +6,7 @@
 #include "engine/events/Log.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 

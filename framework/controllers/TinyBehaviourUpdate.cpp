@@ -1,6 +1,6 @@
 #include "framework/controllers/TinyBehaviourUpdate.h"
 
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace OrvexCore::Game::Behaviours {
 

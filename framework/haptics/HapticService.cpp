@@ -1,7 +1,7 @@
 #include "framework/haptics/HapticService.h"
 
 #include "engine/platform/core/PlatformHaptics.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace OrvexCoreModules::OrvexCore::Module::Haptic {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/di/Container.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "framework/haptics/HapticService.h"
 
 namespace OrvexCoreModules::OrvexCore::Module::Haptic {

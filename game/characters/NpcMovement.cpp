@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/characters/NpcAnimator.h"
 #include "game/characters/Stack.h"

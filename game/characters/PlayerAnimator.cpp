@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/di/Injector.h"
 #include "engine/events/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/haptics/IHapticService.h"
 #include "game/characters/Player.h"

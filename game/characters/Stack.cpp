@@ -5,7 +5,7 @@
 
 #include "engine/di/Injector.h"
 #include "engine/math/Mathf.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "framework/haptics/IHapticService.h"
 #include "game/characters/Item.h"
 #include "game/characters/Movement.h"

@@ -1,7 +1,7 @@
 #include "game/core/AnalyticsInitializer.h"
 
 #include "engine/platform/core/Analytics.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace hotel {
 

@@ -2,7 +2,7 @@
 
 #include "engine/di/Injector.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/characters/Player.h"
 #include "game/economy/MoneyNode.h"
 

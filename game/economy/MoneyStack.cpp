@@ -9,7 +9,7 @@
 #include "engine/di/Injector.h"
 #include "engine/events/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "game/characters/Player.h"

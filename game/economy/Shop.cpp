@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/events/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/economy/Balance.h"
 #include "game/places/IBuyable.h"
 #include "game/places/Place.h"

@@ -2,7 +2,7 @@
 
 #include "engine/di/Injector.h"
 #include "engine/events/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/SignalHub.h"
 #include "game/core/Signals.h"
 

@@ -1,7 +1,7 @@
 #include "game/hotel/HotelGame.h"
 
 #include "engine/di/ProjectContext.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "framework/haptics/HapticServiceProjectInstaller.h"
 #include "game/hotel/HotelScene.h"
 #include "game/hotel/StartupScene.h"

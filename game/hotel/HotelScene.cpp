@@ -1,7 +1,7 @@
 #include "game/hotel/HotelScene.h"
 
 #include "engine/render/SpriteLibrary.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

@@ -7,7 +7,7 @@
 #include "engine/render/CharacterFigure.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/MovementCamera.h"

@@ -1,7 +1,7 @@
 #include "game/hotel/StartingMoney.h"
 
+#include "engine/runtime/Engine.h"
 #include "engine/save/SaveStore.h"
-#include "engine/scene/Engine.h"
 #include "game/core/SaveId.h"
 #include "game/economy/MoneyStack.h"
 

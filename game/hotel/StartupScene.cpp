@@ -1,6 +1,6 @@
 #include "game/hotel/StartupScene.h"
 
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Loading.h"

@@ -3,8 +3,8 @@
 #include "engine/events/Log.h"
 #include "engine/platform/core/Analytics.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/save/SaveStore.h"
-#include "engine/scene/Engine.h"
 
 namespace hotel {
 

@@ -1,6 +1,6 @@
 #include "game/places/Shaker.h"
 
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 
 namespace hotel {

@@ -1,6 +1,6 @@
 #include "game/places/ZoneZoom.h"
 
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/places/ZoneBase.h"
 

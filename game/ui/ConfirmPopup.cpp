@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace hotel {

@@ -1,7 +1,7 @@
 #include "game/ui/LookAtCamera.h"
 
 #include "engine/render/Camera.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

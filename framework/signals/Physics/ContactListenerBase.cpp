@@ -1,6 +1,6 @@
 #include "framework/signals/Physics/ContactListenerBase.h"
 
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace OrvexCore::Tools::Physics {
 

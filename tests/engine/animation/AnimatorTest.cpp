@@ -5,8 +5,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/events/Log.h"
-#include "engine/platform/core/HeadlessDriver.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/navigation/NavFloor.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavigationWorld.h"
-#include "engine/platform/core/HeadlessDriver.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

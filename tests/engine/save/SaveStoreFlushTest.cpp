@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/events/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace {

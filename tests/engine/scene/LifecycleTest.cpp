@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/events/Log.h"
-#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {

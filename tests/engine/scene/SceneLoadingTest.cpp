@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/events/Log.h"
-#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {

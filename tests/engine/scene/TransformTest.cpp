@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/events/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {

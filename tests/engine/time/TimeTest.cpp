@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {

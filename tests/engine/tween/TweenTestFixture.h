@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/platform/core/HeadlessDriver.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 

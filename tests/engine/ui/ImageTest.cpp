@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/events/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

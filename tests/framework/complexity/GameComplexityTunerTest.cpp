@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/events/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "framework/complexity/GameComplexityTunerActivateController.h"
 #include "framework/complexity/GameComplexityTunerCalculateController.h"

@@ -4,7 +4,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/events/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "framework/controllers/ControllerSwitchableByState.h"
 #include "framework/controllers/RoutineRunner.h"

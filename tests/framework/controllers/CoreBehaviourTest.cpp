@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/platform/core/HeadlessDriver.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/GameObject.h"
 #include "framework/controllers/CoreBehaviour.h"
 #include "framework/controllers/CoreModel.h"

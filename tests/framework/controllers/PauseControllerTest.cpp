@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/events/Log.h"
-#include "engine/platform/core/HeadlessDriver.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "framework/controllers/PauseController.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/events/Log.h"
-#include "engine/platform/core/HeadlessDriver.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/GameObject.h"
 #include "framework/controllers/RoutineRunner.h"
 

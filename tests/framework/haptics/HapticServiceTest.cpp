@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/platform/core/PlatformHaptics.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "framework/haptics/HapticService.h"
 
 namespace {
@@ -66,9 +66,9 @@ TEST(HapticServiceTest, DesktopBackEndCountsAndEndsAtOnce) {
 
 #include "engine/di/IInjectable.h"
 #include "engine/di/ProjectContext.h"
-#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 #include "framework/haptics/HapticServiceProjectInstaller.h"
 
 namespace {

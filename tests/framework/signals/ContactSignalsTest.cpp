@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/core/HeadlessDriver.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/GameObject.h"
 #include "framework/signals/Physics/ContactListeners.h"
 #include "framework/signals/Physics/ContactSignals.h"

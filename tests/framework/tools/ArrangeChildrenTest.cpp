@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/tools/ArrangeUtils.h"

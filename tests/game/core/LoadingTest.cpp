@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/save/SaveStore.h"
-#include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/core/CircleLoader.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/core/HeadlessDriver.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "game/core/PauseManager.h"
 #include "game/core/Timer.h"
 

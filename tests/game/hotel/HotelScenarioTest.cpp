@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Item.h"

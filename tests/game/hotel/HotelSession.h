@@ -5,10 +5,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
-#include "engine/scene/Engine.h"
 #include "game/characters/Player.h"
 #include "game/economy/Balance.h"
 #include "game/hotel/HotelGame.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/platform/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Engine.h"
 #include "game/ui/Animations.h"
 
 namespace hotel {

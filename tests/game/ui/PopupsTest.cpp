@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/platform/core/HeadlessDriver.h"
 #include "engine/platform/core/PlatformHaptics.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/platform/core/HeadlessDriver.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Mathf.h"
-#include "engine/platform/core/HeadlessDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 
 namespace engine {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/platform/core/HeadlessDriver.h"
 #include "engine/render/BlobShadow.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 
 namespace engine {
 namespace {

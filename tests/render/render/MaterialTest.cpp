@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/events/Log.h"
-#include "engine/platform/core/HeadlessDriver.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/core/HeadlessDriver.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -12,7 +11,8 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 
 namespace engine {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/core/HeadlessDriver.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CharacterFigure.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/HeadlessDriver.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

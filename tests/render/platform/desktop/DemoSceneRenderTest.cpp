@@ -10,8 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/core/Platform.h"
 #include "engine/platform/desktop/GlfwPlatform.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/RunLoop.h"
-#include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
