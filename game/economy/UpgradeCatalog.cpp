@@ -1,122 +1,103 @@
 #include "game/economy/UpgradeCatalog.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdint>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <utility>
 
-#include "engine/events/Log.h"
+#include "engine/data/DataDocument.h"
 #include "game/core/UpgradeIds.h"
 
 namespace hotel {
 
 namespace {
 
-bool ParseFormula(const nlohmann::json& value, Formula& out) {
-    if (value.is_number_integer()) {
-        int v = value.get<int>();
-        if (v < 0 || v > 2) return false;
-        out = static_cast<Formula>(v);
-        return true;
-    }
-    if (!value.is_string()) return false;
-    const std::string& name = value.get_ref<const std::string&>();
-    if (name == "Plus")
-        out = Formula::Plus;
-    else if (name == "Exponent")
-        out = Formula::Exponent;
-    else if (name == "Minus")
-        out = Formula::Minus;
-    else
-        return false;
-    return true;
-}
-
 bool IsKnownId(const std::string& id) {
     return std::find(UpgradeIds::UpgradesDropdown.begin(), UpgradeIds::UpgradesDropdown.end(), id) !=
            UpgradeIds::UpgradesDropdown.end();
 }
 
+// "Plus", "Exponent" or "Minus", or their numbers 0 to 2.
+bool ReadFormula(const engine::DataReader& entry, Formula& out) {
+    const nlohmann::json* value = entry.object();
+    auto it = value->find("Formula");
+    const std::string path = entry.PathOf("Formula");
+    if (it == value->end()) {
+        entry.Report(path, "is missing");
+        return false;
+    }
+    if (it->is_string()) {
+        const std::string& name = it->get_ref<const std::string&>();
+        for (auto [known, formula] :
+             {std::pair{"Plus", Formula::Plus}, std::pair{"Exponent", Formula::Exponent},
+              std::pair{"Minus", Formula::Minus}}) {
+            if (name == known) {
+                out = formula;
+                return true;
+            }
+        }
+    } else if (it->is_number()) {
+        std::int32_t number = 0;
+        if (!entry.Read(*it, path, number)) return false;
+        if (number >= 0 && number <= 2) {
+            out = static_cast<Formula>(number);
+            return true;
+        }
+    }
+    entry.Report(path, "must be Plus, Exponent or Minus (or 0, 1 or 2)");
+    return false;
+}
+
 }  // namespace
 
 bool UpgradeCatalog::LoadFile(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        engine::Log::Error("Upgrades: cannot read '" + path +
-                           "'; upgrade values fall back to neutral defaults");
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return LoadText(text.str(), path);
+    engine::DataDocument document("Upgrades", kSkipped);
+    return document.LoadFile(path) && Read(document);
 }
 
 bool UpgradeCatalog::LoadText(std::string_view text, const std::string& source) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("upgrades") ||
-        !document["upgrades"].is_array()) {
-        engine::Log::Error("Upgrades: '" + source + "' is not a JSON object with an \"upgrades\" list");
+    engine::DataDocument document("Upgrades", kSkipped);
+    return document.LoadText(text, source) && Read(document);
+}
+
+bool UpgradeCatalog::Read(const engine::DataDocument& document) {
+    const engine::DataReader root = document.Root();
+    auto list = document.json().find("upgrades");
+    if (list == document.json().end() || !list->is_array()) {
+        root.Report("upgrades", "is missing or not a list");
         return false;
     }
-    bool allGood = true;
-    int index = 0;
-    for (const auto& entry : document["upgrades"]) {
-        std::string where = "'" + source + "' upgrades[" + std::to_string(index++) + "]";
-        auto fail = [&](const std::string& why) {
-            engine::Log::Error("Upgrades: " + where + ": " + why + "; entry skipped");
-            allGood = false;
-        };
-        if (!entry.is_object()) {
-            fail("not an object");
+    for (std::size_t index = 0; index < list->size(); ++index) {
+        const nlohmann::json& value = (*list)[index];
+        const std::string path = "upgrades[" + std::to_string(index) + "]";
+        if (!value.is_object()) {
+            root.Report(path, "is not an object");
             continue;
         }
+        const engine::DataReader entry = root.At(value, path);
         Upgrade upgrade;
-        auto id = entry.find("Id");
-        if (id == entry.end() || !id->is_string()) {
-            fail("key \"Id\" is missing or not a string");
-            continue;
-        }
-        upgrade.UpgradeSelect.Text = id->get<std::string>();
-        where += " (\"" + upgrade.Id() + "\")";
+        if (!entry.Required("Id", upgrade.UpgradeSelect.Text)) continue;
         if (!IsKnownId(upgrade.Id())) {
-            fail("key \"Id\" names no known upgrade");
+            entry.Report(entry.PathOf("Id"), "(\"" + upgrade.Id() + "\") names no known upgrade");
             continue;
         }
-        auto name = entry.find("Name");
-        if (name != entry.end() && !name->is_string()) {
-            fail("key \"Name\" is not a string");
+        upgrade.Name = upgrade.Id();
+        const bool read =
+            entry.Field("Name", upgrade.Name) && entry.Required("StartValue", upgrade.Property.StartValue) &&
+            entry.Required("Step", upgrade.Property.Step) && ReadFormula(entry, upgrade.Property.Formula) &&
+            entry.Required("MaxLevel", upgrade.MaxLevel);
+        if (!read) continue;
+        if (upgrade.MaxLevel < 0) {
+            entry.Report(entry.PathOf("MaxLevel"), "must be at least 0");
             continue;
         }
-        upgrade.Name = name != entry.end() ? name->get<std::string>() : upgrade.Id();
-        auto number = [&](const char* key, float& out) {
-            auto it = entry.find(key);
-            if (it == entry.end() || !it->is_number()) {
-                fail(std::string("key \"") + key + "\" is missing or not a number");
-                return false;
-            }
-            out = it->get<float>();
-            return true;
-        };
-        if (!number("StartValue", upgrade.Property.StartValue) || !number("Step", upgrade.Property.Step))
-            continue;
-        auto formula = entry.find("Formula");
-        if (formula == entry.end() || !ParseFormula(*formula, upgrade.Property.Formula)) {
-            fail("key \"Formula\" must be Plus, Exponent or Minus");
-            continue;
-        }
-        auto maxLevel = entry.find("MaxLevel");
-        if (maxLevel == entry.end() || !maxLevel->is_number_integer() || maxLevel->get<int>() < 0) {
-            fail("key \"MaxLevel\" must be a whole number of at least 0");
-            continue;
-        }
-        upgrade.MaxLevel = maxLevel->get<int>();
         if (Find(upgrade.Id())) {
-            fail("a second asset for the same identifier");
+            entry.Report(entry.PathOf("Id"), "(\"" + upgrade.Id() + "\") has a second asset");
             continue;
         }
         _upgrades.push_back(std::move(upgrade));
     }
-    return allGood;
+    return root.errors() == 0;
 }
 
 const Upgrade* UpgradeCatalog::Find(std::string_view id) const {

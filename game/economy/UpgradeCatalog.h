@@ -6,10 +6,15 @@
 
 #include "game/economy/Upgrade.h"
 
+namespace engine {
+class DataDocument;
+}
+
 namespace hotel {
 
-// Every upgrade asset of the game, read once from designer data (JSON). Entries that cannot be used are
-// logged with the file and the key and left out; identifiers asked for later without an asset get a
+// Every upgrade asset of the game, read once from designer data (JSON). Entries that cannot be used
+// (a value missing, of the wrong kind or out of range) are logged with the file, the entry and the key and
+// left out; identifiers asked for later without an asset get a
 // neutral stand-in (see UpgradesController).
 class UpgradeCatalog {
 public:
@@ -24,6 +29,9 @@ public:
     const Upgrade* Find(std::string_view id) const;
 
 private:
+    static constexpr const char* kSkipped = "the entry is skipped";
+    bool Read(const engine::DataDocument& document);
+
     std::deque<Upgrade> _upgrades;
 };
 

@@ -12,13 +12,13 @@ class GameObject;
 
 namespace hotel {
 
-class HotelTunables;
+struct HotelTunables;
 
 // The hotel's built world: light and sky, the ground floor with its walls, the reception desk and the
 // main camera. Every solid part collides with the worker and blocks the guests' walkable ground.
 class HotelLayout {
 public:
-    static void BuildEnvironment(engine::Engine& engine);
+    static void BuildEnvironment(engine::Engine& engine, const HotelTunables& tunables);
     static void BuildGroundFloor(engine::Engine& engine, const HotelTunables& tunables);
     static engine::GameObject* BuildMainCamera(engine::Engine& engine, const HotelTunables& tunables);
 

@@ -14,6 +14,7 @@
 #include "game/economy/MoneyNode.h"
 #include "game/economy/MoneyStack.h"
 #include "game/economy/Shop.h"
+#include "game/hotel/HotelTunables.h"
 #include "game/hotel/UiBuilder.h"
 
 namespace hotel {
@@ -22,32 +23,33 @@ namespace {
 constexpr const char* kBill = "Bill";
 constexpr const char* kEarnedLabel = "EarnedLabel";
 constexpr const char* kPaidBill = "PaidBill";
-const engine::Color kBillGreen = engine::Color::FromHex(0x6BBF59);
 }  // namespace
 
-void HotelMoney::RegisterTemplates(engine::Engine& engine) {
-    engine.templates().Register(kBill, [](engine::GameObject& root) {
+void HotelMoney::RegisterTemplates(engine::Engine& engine, const HotelTunables& tunables) {
+    const HotelTunables::Money money = tunables.money;
+    engine.templates().Register(kBill, [money](engine::GameObject& root) {
         engine::GameObject* look = root.engine().CreateGameObject("Look", &root.transform());
-        look->transform().SetLocalScale({0.5f, 0.06f, 0.26f});
-        engine::MeshRenderer::AddPrimitive(*look, engine::PrimitiveType::Box, kBillGreen);
+        look->transform().SetLocalScale(money.billSize);
+        engine::MeshRenderer::AddPrimitive(*look, engine::PrimitiveType::Box, money.billColor);
         auto* node = root.AddComponent<MoneyNode>();
         node->_amount = 1.0f;
         node->_duration = 0.3f;
-        node->_size = {0.5f, 0.06f, 0.26f};
+        node->_size = money.billSize;
         node->_center = {0.06f, 0.0f, 0.06f};
     });
     // The banknotes the worker throws while paying: only a picture, the buy zone moves the money.
-    engine.templates().Register(kPaidBill, [](engine::GameObject& root) {
+    engine.templates().Register(kPaidBill, [money](engine::GameObject& root) {
         engine::GameObject* look = root.engine().CreateGameObject("Look", &root.transform());
-        look->transform().SetLocalScale({0.5f, 0.06f, 0.26f});
-        engine::MeshRenderer::AddPrimitive(*look, engine::PrimitiveType::Box, kBillGreen);
+        look->transform().SetLocalScale(money.billSize);
+        engine::MeshRenderer::AddPrimitive(*look, engine::PrimitiveType::Box, money.billColor);
     });
-    engine.templates().Register(kEarnedLabel, [](engine::GameObject& root) {
+    const engine::Color earned = tunables.hud.earnedText;
+    engine.templates().Register(kEarnedLabel, [earned](engine::GameObject& root) {
         auto* rect = root.UseTransform<engine::RectTransform>();
         rect->SetSizeDelta({360, 90});
         auto* text = root.AddComponent<engine::Text>();
         text->SetFontSize(64);
-        text->SetColor(engine::Color::FromHex(0xFFD166));
+        text->SetColor(earned);
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
     });
 }
@@ -60,8 +62,8 @@ const engine::Template* HotelMoney::PaidBillTemplate(engine::Engine& engine) {
 }
 
 HotelMoney::Services HotelMoney::Build(engine::Engine& engine, engine::GameObject& services,
-                                       engine::GameObject& installers, engine::Transform& hud,
-                                       Player& player) {
+                                       engine::GameObject& installers, engine::Transform& hud, Player& player,
+                                       const HotelTunables& tunables) {
     Services made;
     made.balance = services.AddComponent<Balance>();
     made.shop = services.AddComponent<Shop>();
@@ -71,7 +73,7 @@ HotelMoney::Services HotelMoney::Build(engine::Engine& engine, engine::GameObjec
 
     UiBuilder ui(engine);
     engine::RectTransform* panel = ui.Rect("BalancePanel", &hud, {0.5f, 1.0f}, {0, -120}, {420, 120});
-    ui.Image(panel, engine::Color(0.1f, 0.12f, 0.2f, 0.75f), std::string(engine::SpriteLibrary::kRounded));
+    ui.Image(panel, tunables.hud.balancePanel, std::string(engine::SpriteLibrary::kRounded));
     ui.Image(ui.Rect("BillIcon", panel, {0.0f, 0.5f}, {70, 0}, {96, 96}), engine::Color::white(),
              std::string(engine::SpriteLibrary::kBill));
     auto* label = ui.Label(ui.Rect("Amount", panel, {0.5f, 0.5f}, {40, 0}, {280, 100}), "0", 64,
@@ -85,18 +87,20 @@ HotelMoney::Services HotelMoney::Build(engine::Engine& engine, engine::GameObjec
     return made;
 }
 
-MoneyStack* HotelMoney::Pile(engine::Engine& engine, const char* name, engine::Vector3 position) {
+MoneyStack* HotelMoney::Pile(engine::Engine& engine, const HotelTunables& tunables, const char* name,
+                             engine::Vector3 position) {
+    const HotelTunables::Money& money = tunables.money;
     engine::GameObject* pile = engine.CreateGameObject(name);
     pile->transform().SetPosition(position);
-    auto* trigger = pile->AddComponent<engine::BoxCollider>(engine::Vector3(1.6f, 1.0f, 1.4f),
-                                                            engine::Vector3(0.0f, 0.5f, 0.0f));
+    auto* trigger = pile->AddComponent<engine::BoxCollider>(
+        money.pileTrigger, engine::Vector3(0.0f, money.pileTrigger.y * 0.5f, 0.0f));
     trigger->SetIsTrigger(true);
     engine::GameObject* start = engine.CreateGameObject("Start", &pile->transform());
     start->transform().SetLocalPosition({-0.28f, 0.03f, -0.16f});
     auto* stack = pile->AddComponent<MoneyStack>();
     stack->_moneyNodeTemplate = BillTemplate(engine);
-    stack->_moneyGiveDelay = 0.03f;
-    stack->_moneySpawnDelay = 0.02f;
+    stack->_moneyGiveDelay = money.giveDelay;
+    stack->_moneySpawnDelay = money.spawnDelay;
     stack->_stackSize = {2, 2};
     stack->_startPoint = &start->transform();
     return stack;

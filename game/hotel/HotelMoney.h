@@ -12,7 +12,7 @@ class Transform;
 namespace hotel {
 
 class Balance;
-class HotelTunables;
+struct HotelTunables;
 class MoneyStack;
 class Player;
 class Shop;
@@ -26,11 +26,13 @@ public:
         Shop* shop = nullptr;
     };
 
-    static void RegisterTemplates(engine::Engine& engine);
+    static void RegisterTemplates(engine::Engine& engine, const HotelTunables& tunables);
     static Services Build(engine::Engine& engine, engine::GameObject& services,
-                          engine::GameObject& installers, engine::Transform& hud, Player& player);
+                          engine::GameObject& installers, engine::Transform& hud, Player& player,
+                          const HotelTunables& tunables);
     // A pile of bills on the floor at `position` that the worker collects by walking onto it.
-    static MoneyStack* Pile(engine::Engine& engine, const char* name, engine::Vector3 position);
+    static MoneyStack* Pile(engine::Engine& engine, const HotelTunables& tunables, const char* name,
+                            engine::Vector3 position);
     static const engine::Template* BillTemplate(engine::Engine& engine);
     static const engine::Template* PaidBillTemplate(engine::Engine& engine);
 };

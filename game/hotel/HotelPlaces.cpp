@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 #include "engine/events/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -34,7 +36,8 @@ struct BuyZoneLook {
 };
 
 // A flat world-space marker on the floor: a rounded border and the price.
-BuyZoneLook ZoneMarker(engine::Engine& engine, engine::Transform& parent, float size) {
+BuyZoneLook ZoneMarker(engine::Engine& engine, engine::Transform& parent, const HotelTunables::BuyZones& t) {
+    const float size = t.size;
     engine::RectTransform* canvasRect = engine::RectTransform::Create(engine, "Marker", &parent);
     auto* canvas = canvasRect->gameObject().AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::WorldSpace);
@@ -48,7 +51,7 @@ BuyZoneLook ZoneMarker(engine::Engine& engine, engine::Transform& parent, float 
     border->SetSizeDelta({0, 0});
     look.border = border->gameObject().AddComponent<engine::Image>();
     look.border->SetSprite(std::string(engine::SpriteLibrary::kRounded));
-    look.border->SetColor(Color(1, 1, 1, 0.55f));
+    look.border->SetColor(t.borderColor);
     engine::RectTransform* icon = engine::RectTransform::Create(engine, "Bill", canvasRect);
     icon->SetAnchoredPosition({0, 35});
     icon->SetSizeDelta({80, 80});
@@ -65,8 +68,8 @@ BuyZoneLook ZoneMarker(engine::Engine& engine, engine::Transform& parent, float 
 }
 
 // Root (always on) → Gate, shown once the place can be bought → Zone, hidden once it is bought.
-BuyZone* BuildBuyZone(engine::Engine& engine, const HotelTunables& t, Place& place, Vector3 at) {
-    const float size = t.Number("buyZones", "size", 2.4f);
+BuyZone* BuildBuyZone(engine::Engine& engine, const HotelTunables::BuyZones& t, Place& place, Vector3 at) {
+    const float size = t.size;
     engine::GameObject* root = engine.CreateGameObject("BuyZone " + place._id);
     root->transform().SetPosition(at);
     engine::GameObject* gate = engine.CreateGameObject("Gate", &root->transform());
@@ -82,33 +85,33 @@ BuyZone* BuildBuyZone(engine::Engine& engine, const HotelTunables& t, Place& pla
 
     zoneObject->AddComponent<engine::BoxCollider>(Vector3(size, 2.0f, size), Vector3(0, 1.0f, 0))
         ->SetIsTrigger(true);
-    BuyZoneLook look = ZoneMarker(engine, zoneObject->transform(), size);
+    BuyZoneLook look = ZoneMarker(engine, zoneObject->transform(), t);
     auto* zone = zoneObject->AddComponent<BuyZone>();
     zone->_place = &place;
     zone->_multipleInteract = false;
-    zone->_timeForBuy = t.Number("buyZones", "timeForBuy", 1.5f);
-    zone->_interactTime = t.Number("buyZones", "interactTime", 1.0f);
-    zone->_buyingStartDelay = t.Number("buyZones", "buyingStartDelay", 0.25f);
+    zone->_timeForBuy = t.timeForBuy;
+    zone->_interactTime = t.interactTime;
+    zone->_buyingStartDelay = t.buyingStartDelay;
     zone->_priceText = look.price;
     zone->_zoneBorderImage = look.border;
-    zone->_scaleMultiplayer = {1.15f, 1.15f, 1.15f};
-    zone->_animationDuration = 0.15f;
+    zone->_scaleMultiplayer = {t.pressScale, t.pressScale, t.pressScale};
+    zone->_animationDuration = t.pressDuration;
     zone->_moneyPayPoint = &zoneObject->transform();
     auto* shaker = zoneObject->AddComponent<Shaker>();
     shaker->_target = &look.border->transform();
-    shaker->_oneShakeDuration = 0.05f;
-    shaker->_shakeDelta = 0.08f;
+    shaker->_oneShakeDuration = t.shakeDuration;
+    shaker->_shakeDelta = t.shakeHeight;
     shaker->_shakeDirection = {0, 1, 0};
-    shaker->_shakeCount = 3;
+    shaker->_shakeCount = t.shakeCount;
     zone->_shaker = shaker;
     return zone;
 }
 
-// The place's furniture, shown once the place is bought.
-void BuildModel(engine::Engine& engine, Place& place, Vector3 at, Vector3 size, Color color) {
+// The place's furniture, standing on the place's own spot, shown once the place is bought.
+void BuildModel(engine::Engine& engine, Place& place, Vector3 size, Color color) {
     engine::GameObject* holder = engine.CreateGameObject("Model " + place._id, &place.transform());
     engine::GameObject* model = engine.CreateGameObject("Furniture", &holder->transform());
-    model->transform().SetPosition({at.x, size.y * 0.5f, at.z});
+    model->transform().SetLocalPosition({0, size.y * 0.5f, 0});
     model->transform().SetLocalScale(size);
     engine::MeshRenderer::AddPrimitive(*model, engine::PrimitiveType::Box, color);
     model->AddComponent<engine::BoxCollider>();
@@ -118,77 +121,67 @@ void BuildModel(engine::Engine& engine, Place& place, Vector3 at, Vector3 size, 
     view->Model = model;
 }
 
-Color ParseColor(const std::string& hex) {
-    try {
-        return Color::FromHex(static_cast<unsigned>(std::stoul(hex, nullptr, 16)));
-    } catch (...) {
-        return Color::gray();
-    }
+// The place object stands where the place is drawn, so that "nearest to the worker" means the furniture.
+template <class P>
+P* CreatePlace(engine::Engine& engine, const std::string& id, Vector3 at) {
+    engine::GameObject* object = engine.CreateGameObject("Place " + id);
+    object->transform().SetPosition(at);
+    auto* place = object->AddComponent<P>();
+    place->_id = id;
+    place->_saveBuyInAnalytics = true;
+    return place;
 }
 
 }  // namespace
 
 std::map<std::string, Place*> HotelPlaces::Build(engine::Engine& engine, const HotelTunables& t) {
     std::map<std::string, Place*> places;
-    const nlohmann::json* list = t.List("places");
-    if (!list) return places;
-    std::vector<std::pair<Place*, Vector3>> kitchenPlaces;
-    for (const auto& entry : *list) {
-        std::string id = t.EntryText(entry, "places[]", "id");
-        if (id.empty() || places.count(id)) {
-            engine::Log::Error("Hotel tunables: a place without an id, or a second place \"" + id +
+    std::vector<Place*> kitchenPlaces;
+    for (const HotelTunables::PlaceEntry& entry : t.places) {
+        if (entry.id.empty() || places.count(entry.id)) {
+            engine::Log::Error("Hotel data: a place without an id, or a second place \"" + entry.id +
                                "\"; skipped");
             continue;
         }
-        const std::string where = "places[" + id + "]";
-        engine::GameObject* object = engine.CreateGameObject("Place " + id);
-        auto* place = object->AddComponent<Place>();
-        place->_id = id;
-        place->_price = t.EntryNumber(entry, where, "price", 0.0f);
-        place->_saveBuyInAnalytics = true;
-        places[id] = place;
-        Vector3 at(t.EntryNumber(entry, where, "x", 0), 0, t.EntryNumber(entry, where, "z", 0));
-        Vector3 size(t.EntryNumber(entry, where, "w", 1), t.EntryNumber(entry, where, "h", 1),
-                     t.EntryNumber(entry, where, "d", 1));
-        BuildModel(engine, *place, at, size, ParseColor(t.EntryText(entry, where, "color", false)));
-        auto kitchen = entry.find("inKitchen");
-        if (kitchen != entry.end() && kitchen->is_boolean() && kitchen->get<bool>()) {
-            kitchenPlaces.emplace_back(place, at);
-            continue;
-        }
-        BuildBuyZone(engine, t, *place,
-                     {t.EntryNumber(entry, where, "zoneX", at.x, false), 0,
-                      t.EntryNumber(entry, where, "zoneZ", at.z, false)});
+        auto* place = CreatePlace<Place>(engine, entry.id, entry.at);
+        place->_price = entry.price;
+        places[entry.id] = place;
+        BuildModel(engine, *place, entry.size, entry.color);
+        if (entry.inKitchen)
+            kitchenPlaces.push_back(place);
+        else
+            BuildBuyZone(engine, t.buyZones, *place, entry.zone.value_or(entry.at));
     }
-    for (const auto& entry : *list) {
-        std::string id = t.EntryText(entry, "places[]", "id");
-        std::string required = t.EntryText(entry, "places[" + id + "]", "requires", false);
-        if (required.empty() || !places.count(id)) continue;
-        if (!places.count(required)) {
-            engine::Log::Error("Hotel tunables: place \"" + id + "\" requires \"" + required +
+    auto require = [&](Place& place, const std::string& required) {
+        if (required.empty()) return;
+        auto it = places.find(required);
+        if (it == places.end()) {
+            engine::Log::Error("Hotel data: place \"" + place._id + "\" requires \"" + required +
                                "\", which is not a place");
-            continue;
+            return;
         }
-        places[id]->_requiredPlaceToBuy = places[required];
+        place._requiredPlaceToBuy = it->second;
+    };
+    for (const HotelTunables::PlaceEntry& entry : t.places) {
+        auto it = places.find(entry.id);
+        if (it != places.end()) require(*it->second, entry.requiredPlace);
     }
 
-    if (const nlohmann::json* kitchen = t.Section("kitchen")) {
-        engine::GameObject* object = engine.CreateGameObject("Place Kitchen");
-        auto* zonePlace = object->AddComponent<PlaceZone>();
-        zonePlace->_id = t.EntryText(*kitchen, "kitchen", "id");
-        zonePlace->_price = t.EntryNumber(*kitchen, "kitchen", "price", 500);
-        zonePlace->_saveBuyInAnalytics = true;
-        zonePlace->_cameraSlideDuration = t.EntryNumber(*kitchen, "kitchen", "cameraSlideDuration", 1.0f);
-        zonePlace->_buyDelay = t.EntryNumber(*kitchen, "kitchen", "buyDelay", 0.6f);
-        std::string required = t.EntryText(*kitchen, "kitchen", "requires", false);
-        if (places.count(required)) zonePlace->_requiredPlaceToBuy = places[required];
-        for (auto& [inside, at] : kitchenPlaces) {
+    if (t.kitchen) {
+        const HotelTunables::Kitchen& kitchen = *t.kitchen;
+        auto* zonePlace = CreatePlace<PlaceZone>(engine, kitchen.id, kitchen.zone);
+        zonePlace->_price = kitchen.price;
+        zonePlace->_cameraSlideDuration = kitchen.cameraSlideDuration;
+        zonePlace->_buyDelay = kitchen.buyDelay;
+        require(*zonePlace, kitchen.requiredPlace);
+        for (Place* inside : kitchenPlaces) {
             zonePlace->_placesBuyWith.push_back(inside);
             // Each kitchen place is shown by a camera slide when the kitchen is bought.
             engine::GameObject* cameraObject =
                 engine.CreateGameObject("BuyCamera " + inside->_id, &inside->transform());
             auto* camera = cameraObject->AddComponent<engine::VirtualCamera>();
-            cameraObject->transform().SetPosition(at + Vector3(0, 9, -7));
+            const Vector3 at = inside->transform().position();
+            cameraObject->transform().SetPosition(at + kitchen.cameraOffset);
             cameraObject->transform().LookAt(at);
             camera->SetPriority(50);
             cameraObject->SetActive(false);
@@ -196,9 +189,7 @@ std::map<std::string, Place*> HotelPlaces::Build(engine::Engine& engine, const H
             inside->_buyCamera = camera;
         }
         places[zonePlace->_id] = zonePlace;
-        BuildBuyZone(engine, t, *zonePlace,
-                     {t.EntryNumber(*kitchen, "kitchen", "zoneX", -8), 0,
-                      t.EntryNumber(*kitchen, "kitchen", "zoneZ", 8)});
+        BuildBuyZone(engine, t.buyZones, *zonePlace, kitchen.zone);
     }
     return places;
 }

@@ -9,7 +9,7 @@ class Engine;
 
 namespace hotel {
 
-class HotelTunables;
+struct HotelTunables;
 class Place;
 
 // The hotel's buyable places (assets/Hotel/Hotel.json "places" and "kitchen"): each with its model shown

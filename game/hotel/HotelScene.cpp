@@ -33,29 +33,29 @@ namespace hotel {
 
 namespace {
 
-void BuildMessagePopup(engine::Engine& engine, engine::Transform& hud) {
+void BuildMessagePopup(engine::Engine& engine, const HotelTunables& tunables, engine::Transform& hud) {
     UiBuilder ui(engine);
     engine::RectTransform* holder = ui.Rect("MessagePopup", &hud, {0.5f, 0.62f}, {0, 0}, {900, 160});
     engine::RectTransform* model = ui.Fill("Model", holder);
-    ui.Image(model, engine::Color(0.12f, 0.12f, 0.18f, 0.85f), std::string(engine::SpriteLibrary::kRounded));
+    ui.Image(model, tunables.hud.messagePanel, std::string(engine::SpriteLibrary::kRounded));
     auto* text = ui.Label(ui.Fill("Text", model), "", 60, engine::Color::white());
     auto* popup = holder->gameObject().AddComponent<MessagePopup>();
     popup->_model = &model->gameObject();
     popup->_messageText = text;
-    popup->_duration = 1.6f;
+    popup->_duration = tunables.hud.messageDuration;
     model->gameObject().SetActive(false);
 }
 
-void BuildEarnedMoneyView(engine::Engine& engine, engine::Transform& hud) {
+void BuildEarnedMoneyView(engine::Engine& engine, const HotelTunables& tunables, engine::Transform& hud) {
     UiBuilder ui(engine);
     engine::RectTransform* holder = ui.Rect("EarnedMoney", &hud, {0.5f, 1.0f}, {0, -250}, {400, 100});
     engine::RectTransform* model = ui.Fill("Model", holder);
-    auto* text = ui.Label(model, "", 64, engine::Color::FromHex(0xFFD166));
+    auto* text = ui.Label(model, "", 64, tunables.hud.earnedText);
     auto* view = holder->gameObject().AddComponent<EarnedMoneyView>();
     view->Model = &model->gameObject();
     view->_earnedMoneyText = text;
-    view->_waitToNextEarn = 1.2f;
-    view->_scaleAnimationDuration = 0.2f;
+    view->_waitToNextEarn = tunables.hud.earnedWait;
+    view->_scaleAnimationDuration = tunables.hud.earnedScaleDuration;
     model->gameObject().SetActive(false);
 }
 
@@ -63,43 +63,42 @@ void BuildMoney(HotelGame& game, engine::GameObject& services, engine::GameObjec
                 engine::Transform& hud, Player& player) {
     engine::Engine& engine = game.engine();
     const HotelTunables& t = game.tunables();
-    HotelMoney::Build(engine, services, installers, hud, player);
+    HotelMoney::Build(engine, services, installers, hud, player, t);
     engine::GameObject* moneyPoint = engine.CreateGameObject("MoneyPoint", &player.transform());
-    moneyPoint->transform().SetLocalPosition({0, 1.2f, 0});
+    moneyPoint->transform().SetLocalPosition(t.worker.moneyPoint);
     player._moneyPoint = &moneyPoint->transform();
     if (PlayerAnimator* animator = player._playerAnimator)
         animator->_moneyBillTemplate = HotelMoney::PaidBillTemplate(engine);
 
-    HotelMoney::Pile(engine, "DeskMoney",
-                     {t.Number("money", "deskPileX", 2.8f), 0, t.Number("money", "deskPileZ", 2.0f)});
-    MoneyStack* start = HotelMoney::Pile(
-        engine, "StartingMoney", {t.Number("money", "startX", 0.0f), 0, t.Number("money", "startZ", -11.0f)});
+    HotelMoney::Pile(engine, t, "DeskMoney", t.money.deskPile);
+    MoneyStack* start = HotelMoney::Pile(engine, t, "StartingMoney", t.money.start);
     auto* starting = start->gameObject().AddComponent<StartingMoney>();
     starting->_pile = start;
-    starting->_amount = t.Number("money", "startingBills", 30.0f);
+    starting->_amount = t.money.startingBills;
 }
 
 void BuildPostLoadingOverlay(HotelGame& game) {
     engine::Engine& engine = game.engine();
-    const HotelTunables& tunables = game.tunables();
+    const HotelTunables::Loading& loading = game.tunables().loading;
     UiBuilder ui(engine);
     engine::Canvas* canvas = ui.ScreenCanvas("PostLoadingCanvas", 100);
     auto* group = canvas->gameObject().AddComponent<engine::CanvasGroup>();
-    ui.Image(ui.Fill("Background", &canvas->transform()), engine::Color::FromHex(0x2E86AB));
+    ui.Image(ui.Fill("Background", &canvas->transform()), loading.background);
     auto* overlay = canvas->gameObject().AddComponent<PostLoadingScreen>();
     overlay->_canvasGroup = group;
     overlay->_slider = ui.Bar("LoadingBar", &canvas->transform(), {0.5f, 0.3f}, {0, 0}, {760, 48},
-                              engine::Color::FromHex(0x1B4965), engine::Color::FromHex(0xFFD166));
-    overlay->_startSliderValue = tunables.Number("loading", "progressToChangeScreen", 0.8f);
-    overlay->_hideDelay = tunables.Number("loading", "postHideDelay", 0.5f);
-    overlay->_animationDuration = tunables.Number("loading", "postAnimationDuration", 0.35f);
+                              loading.barBack, loading.barFill);
+    overlay->_startSliderValue = loading.progressToChangeScreen;
+    overlay->_hideDelay = loading.postHideDelay;
+    overlay->_animationDuration = loading.postAnimationDuration;
 }
 
 }  // namespace
 
 void HotelScene::Build(HotelGame& game) {
     engine::Engine& engine = game.engine();
-    HotelMoney::RegisterTemplates(engine);
+    const HotelTunables& tunables = game.tunables();
+    HotelMoney::RegisterTemplates(engine, tunables);
     engine::GameObject* services = engine.CreateGameObject("Services");
     auto* hub = services->AddComponent<SignalHub>();
     auto* timer = services->AddComponent<Timer>();
@@ -115,18 +114,18 @@ void HotelScene::Build(HotelGame& game) {
     installers->AddComponent<TimerInstaller>(timer);
     installers->AddComponent<UpgradesInstaller>(upgrades);
 
-    HotelLayout::BuildEnvironment(engine);
-    HotelLayout::BuildGroundFloor(engine, game.tunables());
-    HotelLayout::BuildMainCamera(engine, game.tunables());
+    HotelLayout::BuildEnvironment(engine, tunables);
+    HotelLayout::BuildGroundFloor(engine, tunables);
+    HotelLayout::BuildMainCamera(engine, tunables);
 
     UiBuilder ui(engine);
     engine::Canvas* hud = ui.ScreenCanvas("HUD", 10);
-    Player* player = HotelWorker::Build(engine, game.tunables(), hud->transform());
+    Player* player = HotelWorker::Build(engine, tunables, hud->transform());
     installers->AddComponent<PlayerInstaller>(player);
     BuildMoney(game, *services, *installers, hud->transform(), *player);
-    HotelPlaces::Build(engine, game.tunables());
-    BuildEarnedMoneyView(engine, hud->transform());
-    BuildMessagePopup(engine, hud->transform());
+    HotelPlaces::Build(engine, tunables);
+    BuildEarnedMoneyView(engine, tunables, hud->transform());
+    BuildMessagePopup(engine, tunables, hud->transform());
 
     BuildPostLoadingOverlay(game);
 }

@@ -1,108 +1,153 @@
 #include "game/hotel/HotelTunables.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/events/Log.h"
+#include "engine/data/DataDocument.h"
+#include "engine/data/DataReader.h"
 
 namespace hotel {
 
 bool HotelTunables::LoadFile(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        engine::Log::Error("Hotel tunables: cannot read '" + path + "'; built-in values are used");
-        source_ = path;
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return LoadText(text.str(), path);
+    engine::DataDocument document("Hotel data");
+    const bool parsed = document.LoadFile(path);
+    *this = HotelTunables{};
+    const engine::DataReader root = document.Root();
+    if (parsed) Read(root);
+    return parsed && root.errors() == 0;
 }
 
 bool HotelTunables::LoadText(const std::string& text, const std::string& source) {
-    source_ = source;
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        engine::Log::Error("Hotel tunables: '" + source + "' is not a JSON object; built-in values are used");
-        document_ = nlohmann::json::object();
-        return false;
-    }
-    document_ = std::move(parsed);
-    return true;
+    engine::DataDocument document("Hotel data");
+    const bool parsed = document.LoadText(text, source);
+    *this = HotelTunables{};
+    const engine::DataReader root = document.Root();
+    if (parsed) Read(root);
+    return parsed && root.errors() == 0;
 }
 
-const nlohmann::json* HotelTunables::Section(const std::string& section) const {
-    auto it = document_.find(section);
-    return it != document_.end() && it->is_object() ? &*it : nullptr;
+void HotelTunables::Read(const engine::DataReader& r) {
+    r.Required("loading", loading);
+    r.Required("environment", environment);
+    r.Required("groundFloor", groundFloor);
+    r.Required("worker", worker);
+    r.Required("buyZones", buyZones);
+    r.Required("places", places);
+    r.Field("kitchen", kitchen);
+    r.Required("money", money);
+    r.Required("hud", hud);
 }
 
-const nlohmann::json* HotelTunables::List(const std::string& name) const {
-    auto it = document_.find(name);
-    if (it != document_.end() && it->is_array()) return &*it;
-    engine::Log::Error("Hotel tunables: '" + source_ + "' has no list \"" + name + "\"");
-    return nullptr;
+void HotelTunables::Loading::Read(const engine::DataReader& r) {
+    r.Required("minDelay", minDelay);
+    r.Required("minValueDelta", minValueDelta);
+    r.Required("maxValueDelta", maxValueDelta);
+    r.Required("progressToChangeScreen", progressToChangeScreen);
+    r.Required("postHideDelay", postHideDelay);
+    r.Required("postAnimationDuration", postAnimationDuration);
+    r.Required("background", background);
+    r.Required("barBack", barBack);
+    r.Required("barFill", barFill);
 }
 
-float HotelTunables::EntryNumber(const nlohmann::json& entry, const std::string& where,
-                                 const std::string& key, float fallback, bool required) const {
-    auto it = entry.find(key);
-    if (it == entry.end()) {
-        if (required) Report(where, key, "is missing");
-        return fallback;
-    }
-    if (!it->is_number()) {
-        Report(where, key, "is not a number");
-        return fallback;
-    }
-    return it->get<float>();
+void HotelTunables::Environment::Read(const engine::DataReader& r) {
+    r.Required("ambientLight", ambientLight);
+    r.Required("skyTop", skyTop);
+    r.Required("skyHorizon", skyHorizon);
+    r.Required("sunColor", sunColor);
+    r.Required("sunIntensity", sunIntensity);
+    r.Required("sunAngles", sunAngles);
 }
 
-std::string HotelTunables::EntryText(const nlohmann::json& entry, const std::string& where,
-                                     const std::string& key, bool required) const {
-    auto it = entry.find(key);
-    if (it == entry.end()) {
-        if (required) Report(where, key, "is missing");
-        return {};
-    }
-    if (!it->is_string()) {
-        Report(where, key, "is not text");
-        return {};
-    }
-    return it->get<std::string>();
+void HotelTunables::Desk::Read(const engine::DataReader& r) {
+    r.Required("at", at);
+    r.Required("size", size);
+    r.Required("color", color);
 }
 
-const nlohmann::json* HotelTunables::Find(const std::string& section, const std::string& key) const {
-    const nlohmann::json* s = Section(section);
-    if (!s) return nullptr;
-    auto it = s->find(key);
-    return it == s->end() ? nullptr : &*it;
+void HotelTunables::GroundFloor::Read(const engine::DataReader& r) {
+    r.Required("width", width);
+    r.Required("depth", depth);
+    r.Required("wallHeight", wallHeight);
+    r.Required("wallThickness", wallThickness);
+    r.Required("entranceWidth", entranceWidth);
+    r.Required("floorColor", floorColor);
+    r.Required("wallColor", wallColor);
+    r.Required("desk", desk);
 }
 
-float HotelTunables::Number(const std::string& section, const std::string& key, float fallback) const {
-    const nlohmann::json* value = Find(section, key);
-    if (!value) {
-        Report(section, key, "is missing");
-        return fallback;
-    }
-    if (!value->is_number()) {
-        Report(section, key, "is not a number");
-        return fallback;
-    }
-    return value->get<float>();
+void HotelTunables::Worker::Read(const engine::DataReader& r) {
+    r.Required("start", start);
+    r.Required("cameraHeight", cameraHeight);
+    r.Required("cameraBack", cameraBack);
+    r.Required("movingCameraHeight", movingCameraHeight);
+    r.Required("movingCameraBack", movingCameraBack);
+    r.Required("fieldOfView", fieldOfView);
+    r.Required("cameraBlend", cameraBlend);
+    r.Required("itemFlight", itemFlight);
+    r.Required("itemArc", itemArc);
+    r.Required("joystickRadius", joystickRadius);
+    r.Required("payStartDelay", payStartDelay);
+    r.Required("billInterval", billInterval);
+    r.Required("billFlight", billFlight);
+    r.Required("shirt", shirt);
+    r.Required("skin", skin);
+    r.Required("trousers", trousers);
+    r.Required("radius", radius);
+    r.Required("height", height);
+    r.Required("stackPoint", stackPoint);
+    r.Required("moneyPoint", moneyPoint);
 }
 
-bool HotelTunables::Flag(const std::string& section, const std::string& key, bool fallback) const {
-    const nlohmann::json* value = Find(section, key);
-    if (!value || !value->is_boolean()) {
-        Report(section, key, value ? "is not true or false" : "is missing");
-        return fallback;
-    }
-    return value->get<bool>();
+void HotelTunables::BuyZones::Read(const engine::DataReader& r) {
+    r.Required("timeForBuy", timeForBuy);
+    r.Required("interactTime", interactTime);
+    r.Required("buyingStartDelay", buyingStartDelay);
+    r.Required("size", size);
+    r.Required("borderColor", borderColor);
+    r.Required("pressScale", pressScale);
+    r.Required("pressDuration", pressDuration);
+    r.Required("shakeDuration", shakeDuration);
+    r.Required("shakeHeight", shakeHeight);
+    r.Required("shakeCount", shakeCount);
 }
 
-void HotelTunables::Report(const std::string& section, const std::string& key, const std::string& why) const {
-    engine::Log::Error("Hotel tunables: '" + source_ + "' key \"" + section + "." + key + "\" " + why +
-                       "; the built-in value is used");
+void HotelTunables::PlaceEntry::Read(const engine::DataReader& r) {
+    r.Required("id", id);
+    r.Required("price", price);
+    r.Field("requires", requiredPlace);
+    r.Required("at", at);
+    r.Required("size", size);
+    r.Required("color", color);
+    r.Field("zone", zone);
+    r.Field("inKitchen", inKitchen);
+}
+
+void HotelTunables::Kitchen::Read(const engine::DataReader& r) {
+    r.Required("id", id);
+    r.Required("price", price);
+    r.Field("requires", requiredPlace);
+    r.Required("zone", zone);
+    r.Required("cameraSlideDuration", cameraSlideDuration);
+    r.Required("buyDelay", buyDelay);
+    r.Required("cameraOffset", cameraOffset);
+}
+
+void HotelTunables::Money::Read(const engine::DataReader& r) {
+    r.Required("startingBills", startingBills);
+    r.Required("start", start);
+    r.Required("deskPile", deskPile);
+    r.Required("billColor", billColor);
+    r.Required("billSize", billSize);
+    r.Required("pileTrigger", pileTrigger);
+    r.Required("giveDelay", giveDelay);
+    r.Required("spawnDelay", spawnDelay);
+}
+
+void HotelTunables::Hud::Read(const engine::DataReader& r) {
+    r.Required("balancePanel", balancePanel);
+    r.Required("earnedText", earnedText);
+    r.Required("messagePanel", messagePanel);
+    r.Required("messageDuration", messageDuration);
+    r.Required("earnedWait", earnedWait);
+    r.Required("earnedScaleDuration", earnedScaleDuration);
 }
 
 }  // namespace hotel

@@ -1,36 +1,161 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class DataReader;
+}
 
 namespace hotel {
 
-// The hotel's designer tunables (assets/Hotel/Hotel.json): timings, speeds and positions by section and key.
-// A missing file, section or key, or a value of the wrong type, is a logged error naming file and key, and
-// the built-in value given by the caller is used.
-class HotelTunables {
-public:
+// The hotel's designer data (assets/Hotel/Hotel.json), read once: timings, speeds, positions, sizes and
+// colours. The values below are the built-in defaults; a missing or broken file, or a missing, mistyped
+// or out-of-range value, is a logged error naming file, section and key, and its default is used.
+// Positions are metres on the ground floor ([x, y, z], y up, z away from the street); sizes are
+// [width, height, depth].
+struct HotelTunables {
+    using Color = engine::Color;
+    using Vector3 = engine::Vector3;
+
+    struct Loading {
+        float minDelay = 0.12f;
+        float minValueDelta = 0.02f;
+        float maxValueDelta = 0.25f;
+        float progressToChangeScreen = 0.8f;
+        float postHideDelay = 0.5f;
+        float postAnimationDuration = 0.35f;
+        Color background = Color::FromHex(0x2E86AB);
+        Color barBack = Color::FromHex(0x1B4965);
+        Color barFill = Color::FromHex(0xFFD166);
+        void Read(const engine::DataReader& r);
+    };
+    struct Environment {
+        Color ambientLight = Color::FromHex(0x737585);
+        Color skyTop = Color::FromHex(0x5C9EED);
+        Color skyHorizon = Color::FromHex(0xE6EDFA);
+        Color sunColor = Color::FromHex(0xFFF5E0);
+        float sunIntensity = 0.85f;
+        Vector3 sunAngles{50, -30, 0};
+        void Read(const engine::DataReader& r);
+    };
+    struct Desk {
+        Vector3 at{0, 0, 2};
+        Vector3 size{4, 1.1f, 1};
+        Color color = Color::FromHex(0x8C5C38);
+        void Read(const engine::DataReader& r);
+    };
+    struct GroundFloor {
+        float width = 24;
+        float depth = 30;
+        float wallHeight = 3;
+        float wallThickness = 0.3f;
+        float entranceWidth = 4;
+        Color floorColor = Color::FromHex(0xD6C7AD);
+        Color wallColor = Color::FromHex(0xF0E8D9);
+        Desk desk;
+        void Read(const engine::DataReader& r);
+    };
+    struct Worker {
+        Vector3 start{0, 0.05f, -6};
+        float cameraHeight = 19;
+        float cameraBack = 13;
+        float movingCameraHeight = 20.5f;
+        float movingCameraBack = 14;
+        float fieldOfView = 50;
+        float cameraBlend = 0.6f;
+        float itemFlight = 0.3f;
+        float itemArc = 0.8f;
+        float joystickRadius = 120;
+        float payStartDelay = 0.25f;
+        float billInterval = 0.08f;
+        float billFlight = 0.3f;
+        Color shirt = Color::FromHex(0x2A9D8F);
+        Color skin = Color::FromHex(0xFACCA8);
+        Color trousers = Color::FromHex(0x264653);
+        float radius = 0.35f;
+        float height = 1.8f;
+        Vector3 stackPoint{0, 1.05f, 0.35f};
+        Vector3 moneyPoint{0, 1.2f, 0};
+        void Read(const engine::DataReader& r);
+    };
+    struct BuyZones {
+        float timeForBuy = 1.5f;
+        float interactTime = 1.0f;
+        float buyingStartDelay = 0.25f;
+        float size = 2.4f;
+        Color borderColor = Color::FromHex(0xFFFFFF, 0x8C / 255.0f);
+        float pressScale = 1.15f;
+        float pressDuration = 0.15f;
+        float shakeDuration = 0.05f;
+        float shakeHeight = 0.08f;
+        int shakeCount = 3;
+        void Read(const engine::DataReader& r);
+    };
+    // A buyable place: where its furniture stands and looks, and where its buy zone lies (beside it unless
+    // given). Kitchen places have no buy zone of their own: the kitchen buys them.
+    struct PlaceEntry {
+        std::string id;
+        float price = 0;
+        std::string requiredPlace;
+        Vector3 at;
+        Vector3 size{1, 1, 1};
+        Color color = Color::gray();
+        std::optional<Vector3> zone;
+        bool inKitchen = false;
+        void Read(const engine::DataReader& r);
+    };
+    struct Kitchen {
+        std::string id = "Kitchen";
+        float price = 500;
+        std::string requiredPlace;
+        Vector3 zone{-8, 0, 8};
+        float cameraSlideDuration = 1.0f;
+        float buyDelay = 0.6f;
+        // Where each kitchen place's camera looks from during the purchase tour, from the place.
+        Vector3 cameraOffset{0, 9, -7};
+        void Read(const engine::DataReader& r);
+    };
+    struct Money {
+        float startingBills = 30;
+        Vector3 start{0, 0, -11};
+        Vector3 deskPile{2.8f, 0, 2};
+        Color billColor = Color::FromHex(0x6BBF59);
+        Vector3 billSize{0.5f, 0.06f, 0.26f};
+        Vector3 pileTrigger{1.6f, 1, 1.4f};
+        float giveDelay = 0.03f;
+        float spawnDelay = 0.02f;
+        void Read(const engine::DataReader& r);
+    };
+    struct Hud {
+        Color balancePanel = Color::FromHex(0x1A1F33, 0xBF / 255.0f);
+        Color earnedText = Color::FromHex(0xFFD166);
+        Color messagePanel = Color::FromHex(0x1F1F2E, 0xD9 / 255.0f);
+        float messageDuration = 1.6f;
+        float earnedWait = 1.2f;
+        float earnedScaleDuration = 0.2f;
+        void Read(const engine::DataReader& r);
+    };
+
+    Loading loading;
+    Environment environment;
+    GroundFloor groundFloor;
+    Worker worker;
+    BuyZones buyZones;
+    std::vector<PlaceEntry> places;
+    std::optional<Kitchen> kitchen;
+    Money money;
+    Hud hud;
+
+    // Replaces every value by the file's (or its default); false after any logged error.
     bool LoadFile(const std::string& path);
+    // Same, from text; `source` names it in log lines.
     bool LoadText(const std::string& text, const std::string& source);
-
-    float Number(const std::string& section, const std::string& key, float fallback) const;
-    bool Flag(const std::string& section, const std::string& key, bool fallback) const;
-    const nlohmann::json* Section(const std::string& section) const;
-    // A top-level list, or null (and a logged error) when there is none.
-    const nlohmann::json* List(const std::string& name) const;
-    // A field of one entry of a list or section: a value of the wrong type, or a missing required one, is
-    // a logged error naming `where` and the key, and `fallback` is used.
-    float EntryNumber(const nlohmann::json& entry, const std::string& where, const std::string& key,
-                      float fallback, bool required = true) const;
-    std::string EntryText(const nlohmann::json& entry, const std::string& where, const std::string& key,
-                          bool required = true) const;
-
-private:
-    const nlohmann::json* Find(const std::string& section, const std::string& key) const;
-    void Report(const std::string& section, const std::string& key, const std::string& why) const;
-
-    nlohmann::json document_ = nlohmann::json::object();
-    std::string source_ = "built-in values";
+    void Read(const engine::DataReader& r);
 };
 
 }  // namespace hotel

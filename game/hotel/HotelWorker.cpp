@@ -51,20 +51,19 @@ engine::VirtualCamera* FollowCamera(engine::Engine& engine, const char* name, en
 
 }  // namespace
 
-Player* HotelWorker::Build(engine::Engine& engine, const HotelTunables& t, engine::Transform& hud) {
+Player* HotelWorker::Build(engine::Engine& engine, const HotelTunables& tunables, engine::Transform& hud) {
+    const HotelTunables::Worker& t = tunables.worker;
     engine::GameObject* worker = engine.CreateGameObject("Worker");
-    worker->transform().SetPosition({t.Number("groundFloor", "workerStartX", 0.0f), 0.05f,
-                                     t.Number("groundFloor", "workerStartZ", -6.0f)});
+    worker->transform().SetPosition(t.start);
     engine::GameObject* model = engine.CreateGameObject("Model", &worker->transform());
     auto* animator = model->AddComponent<engine::Animator>();
     auto* figure = model->AddComponent<engine::CharacterFigure>();
-    figure->SetColors(engine::Color::FromHex(0x2A9D8F), engine::Color(0.98f, 0.8f, 0.66f),
-                      engine::Color::FromHex(0x264653));
+    figure->SetColors(t.shirt, t.skin, t.trousers);
 
-    auto* controller =
-        worker->AddComponent<engine::CharacterController>(0.35f, 1.8f, engine::Vector3(0, 0.9f, 0));
-    auto* box = worker->AddComponent<engine::BoxCollider>(engine::Vector3(0.7f, 1.8f, 0.7f),
-                                                          engine::Vector3(0, 0.9f, 0));
+    const engine::Vector3 middle(0, t.height * 0.5f, 0);
+    auto* controller = worker->AddComponent<engine::CharacterController>(t.radius, t.height, middle);
+    auto* box = worker->AddComponent<engine::BoxCollider>(
+        engine::Vector3(t.radius * 2, t.height, t.radius * 2), middle);
     box->SetIsTrigger(true);
     auto* body = worker->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
@@ -73,11 +72,11 @@ Player* HotelWorker::Build(engine::Engine& engine, const HotelTunables& t, engin
     auto* player = worker->AddComponent<Player>();
     auto* movement = worker->AddComponent<PlayerMovement>();
     engine::GameObject* stackPoint = engine.CreateGameObject("StackPoint", &model->transform());
-    stackPoint->transform().SetLocalPosition({0, 1.05f, 0.35f});
+    stackPoint->transform().SetLocalPosition(t.stackPoint);
     auto* stack = worker->AddComponent<Stack>();
     stack->_startStackPoint = &stackPoint->transform();
-    stack->_duration = t.Number("worker", "itemFlight", 0.3f);
-    stack->_yOffset = t.Number("worker", "itemArc", 0.8f);
+    stack->_duration = t.itemFlight;
+    stack->_yOffset = t.itemArc;
     stack->_curve = engine::AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
     stack->_movement = movement;
     auto* hands = worker->AddComponent<StackOnHands>();
@@ -90,7 +89,7 @@ Player* HotelWorker::Build(engine::Engine& engine, const HotelTunables& t, engin
 
     engine::RectTransform* stick = engine::RectTransform::Create(engine, "Joystick", &hud);
     auto* joystick = stick->gameObject().AddComponent<engine::FloatingJoystick>();
-    joystick->SetRadius(t.Number("worker", "joystickRadius", 120.0f));
+    joystick->SetRadius(t.joystickRadius);
     movement->_speedSelect.Text = std::string(UpgradeIds::MovementSpeed);
     movement->_player = player;
     movement->_characterController = controller;
@@ -109,18 +108,15 @@ Player* HotelWorker::Build(engine::Engine& engine, const HotelTunables& t, engin
     playerAnimator->_itemsInHandsParameter = engine::CharacterFigure::kCarry;
     playerAnimator->_moneyPayParameter = engine::CharacterFigure::kPay;
     playerAnimator->_moneySpawnStartPoint = &stackPoint->transform();
-    playerAnimator->_startAnimationDelay = t.Number("worker", "payStartDelay", 0.25f);
-    playerAnimator->_moneyBillSpawnInterval = t.Number("worker", "billInterval", 0.08f);
-    playerAnimator->_oneBillMoveDuration = t.Number("worker", "billFlight", 0.3f);
+    playerAnimator->_startAnimationDelay = t.payStartDelay;
+    playerAnimator->_moneyBillSpawnInterval = t.billInterval;
+    playerAnimator->_oneBillMoveDuration = t.billFlight;
     player->_playerAnimator = playerAnimator;
 
-    const float fov = t.Number("worker", "fieldOfView", 50.0f);
     auto* stay =
-        FollowCamera(engine, "StayCamera", worker->transform(), t.Number("worker", "cameraHeight", 11.0f),
-                     t.Number("worker", "cameraBack", 8.5f), fov);
-    auto* moving = FollowCamera(engine, "MovingCamera", worker->transform(),
-                                t.Number("worker", "movingCameraHeight", 12.5f),
-                                t.Number("worker", "movingCameraBack", 9.5f), fov);
+        FollowCamera(engine, "StayCamera", worker->transform(), t.cameraHeight, t.cameraBack, t.fieldOfView);
+    auto* moving = FollowCamera(engine, "MovingCamera", worker->transform(), t.movingCameraHeight,
+                                t.movingCameraBack, t.fieldOfView);
     moving->gameObject().SetActive(false);
     auto* cameras = worker->AddComponent<MovementCamera>();
     cameras->_playerMovement = movement;

@@ -7,7 +7,7 @@ class Transform;
 
 namespace hotel {
 
-class HotelTunables;
+struct HotelTunables;
 class Player;
 
 // The worker as the hotel scene holds it: the figure, its controller and trigger box, the carry stack on

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/events/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessDriver.h"
@@ -119,12 +121,64 @@ TEST(UpgradeCatalogTest, BadEntriesAreSkippedWithFileAndKeyNamed) {
                                   "Upgrades.json");
     EXPECT_FALSE(clean);
     ASSERT_EQ(catalog.upgrades().size(), 1u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Upgrades.json' upgrades[1] (\"NoSuchUpgrade\")"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"StartValue\""));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Formula\""));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Name\""));
+    const std::string file = "Upgrades 'Upgrades.json': field ";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, file + "'upgrades[1].Id' (\"NoSuchUpgrade\")"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, file + "'upgrades[2].StartValue' is not a number"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, file + "'upgrades[3].Formula' must be Plus"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, file + "'upgrades[4].Name' is not a string"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
     EXPECT_FALSE(catalog.LoadText("{ not json", "Broken.json"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Broken.json'"));
+}
+
+// Numbers that used to wrap or overflow silently: each is one logged error naming file, entry and key, and
+// the entry is left out (its upgrade falls back to the neutral stand-in).
+TEST(UpgradeCatalogTest, NumbersOutOfRangeForTheirFieldAreLoggedAndTheEntryIsSkipped) {
+    const struct {
+        const char* key;
+        const char* value;
+        const char* problem;
+    } cases[] = {
+        {"MaxLevel", "4294967297", "is out of range"},
+        {"MaxLevel", "-2147483649", "is out of range"},
+        {"MaxLevel", "1e39", "is out of range"},
+        {"MaxLevel", "2.5", "is not a whole number"},
+        {"MaxLevel", "-1", "must be at least 0"},
+        {"Formula", "4294967297", "is out of range"},
+        {"Formula", "3", "must be Plus"},
+        {"StartValue", "1e39", "is out of range"},
+        {"Step", "-1e39", "is out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        nlohmann::json entry = {
+            {"Id", "HandCapacity"}, {"StartValue", 3}, {"Step", 1}, {"Formula", "Plus"}, {"MaxLevel", 3}};
+        entry[c.key] = nlohmann::json::parse(c.value);
+        engine::LogCapture log;
+        UpgradeCatalog catalog;
+        EXPECT_FALSE(catalog.LoadText(nlohmann::json{{"upgrades", nlohmann::json::array({entry})}}.dump(),
+                                      "Odd.json"));
+        EXPECT_TRUE(catalog.upgrades().empty());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error,
+                         std::string("Upgrades 'Odd.json': field 'upgrades[0].") + c.key + "' " + c.problem))
+            << (log.Entries().empty() ? "" : log.Entries()[0].message);
+    }
+}
+
+TEST(UpgradeCatalogTest, WholeNumbersWrittenWithADecimalPointAndFormulaNumbersAreRead) {
+    engine::LogCapture log;
+    UpgradeCatalog catalog;
+    EXPECT_TRUE(catalog.LoadText(R"({"upgrades": [{"Id": "HandCapacity", "StartValue": 3, "Step": 1.25,
+                                                  "Formula": 1, "MaxLevel": 7.0}]})",
+                                 "Upgrades.json"));
+    EXPECT_TRUE(log.Entries().empty());
+    const Upgrade* hands = catalog.Find("HandCapacity");
+    ASSERT_NE(hands, nullptr);
+    EXPECT_EQ(hands->MaxLevel, 7);
+    EXPECT_EQ(hands->Property.Formula, Formula::Exponent);
+    EXPECT_EQ(hands->Name, "HandCapacity") << "an entry without a name is named after its identifier";
 }
 
 TEST(UpgradeCatalogTest, ShippedDataCoversEveryUpgrade) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
@@ -148,6 +149,36 @@ TEST(HotelScenarioTest, QuittingWhilePayingKeepsTheMoneyAlreadyPaid) {
     const int paid = Place::GetSave(session.engine().saves(), "WaterStorage").BuyProgress;
     EXPECT_FLOAT_EQ(balance + static_cast<float>(paid), 50.0f) << "no money lost between the two saves";
     EXPECT_EQ(paid, 50);
+}
+
+// Buying the kitchen shows its coffee and burger makers one after the other under their own cameras,
+// nearest to the worker first: from the zone's east edge the burger maker, from its west edge the coffee
+// maker (each place object stands at its furniture).
+TEST(HotelScenarioTest, TheKitchenTourVisitsItsPlacesNearestToTheWorkerFirst) {
+    const struct {
+        float x;
+        std::vector<std::string> order;
+    } cases[] = {{-7.1f, {"BurgerMaker", "CoffeeMaker"}}, {-8.9f, {"CoffeeMaker", "BurgerMaker"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order.front());
+        auto device = EarlierProgress(1000.0f, {"TowelStorage", "CleaningToolsStorage", "WaterStorage",
+                                                "Treadmill1", "Treadmill2", "Treadmill3"});
+        HotelSession session(device);
+        session.Launch();
+        BuyZone* kitchen = ShownBuyZone(session.engine(), "Kitchen");
+        ASSERT_NE(kitchen, nullptr);
+        std::vector<std::string> bought;
+        for (const char* id : {"CoffeeMaker", "BurgerMaker"}) {
+            Place* place = FindPlace(session.engine(), id);
+            ASSERT_NE(place, nullptr);
+            EXPECT_NE(place->transform().position(), engine::Vector3::zero()) << id << " stands where drawn";
+            place->Bought.Add([&bought, id] { bought.push_back(id); });
+        }
+        const engine::Vector3 edge(c.x, 0, kitchen->transform().position().z);
+        ASSERT_TRUE(session.WalkTo(edge, 0.2f));
+        ASSERT_TRUE(session.driver().RunUntil([&] { return bought.size() == 2; }, 900));
+        EXPECT_EQ(bought, c.order);
+    }
 }
 
 // Notes every earned-amount label that appears under its object, once each.

@@ -21,8 +21,9 @@ namespace hotel::testing {
 class HotelSession {
 public:
     explicit HotelSession(
-        std::shared_ptr<engine::MemorySaveBackend> device = std::make_shared<engine::MemorySaveBackend>())
-        : device_(std::move(device)) {}
+        std::shared_ptr<engine::MemorySaveBackend> device = std::make_shared<engine::MemorySaveBackend>(),
+        std::string assets = std::string(HOTEL_SOURCE_DIR) + "/assets")
+        : device_(std::move(device)), assets_(std::move(assets)) {}
 
     void Launch() {
         driver_.reset();
@@ -30,7 +31,7 @@ public:
         engine_.reset();
         engine::EngineConfig config;
         config.seed = 11;
-        config.assetsRoot = std::string(HOTEL_SOURCE_DIR) + "/assets";
+        config.assetsRoot = assets_;
         config.saveBackend = device_;
         engine_ = std::make_unique<engine::Engine>(config);
         input_ = std::make_shared<engine::ScriptedInput>();
@@ -91,6 +92,7 @@ public:
 
 private:
     std::shared_ptr<engine::MemorySaveBackend> device_;
+    std::string assets_;
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<engine::ScriptedInput> input_;
     std::unique_ptr<HotelGame> game_;
