@@ -102,9 +102,9 @@ TEST_F(ReceptionTest, TheDeskZoneFillingWithNoFreePlaceSaysSoEachTimeAndHoldsThe
     // Only the frame in which each fill restarts the ring from zero counts.
     EXPECT_NEAR(last, before, 0.04f);
 
+    ASSERT_TRUE(driver.RunUntil([&] { return deskZone->TimeInZone() > 0.6f; }, 60));
     const float held = last;
     const float ring = deskZone->TimeInZone();
-    ASSERT_GT(ring, 0.3f);
     WorkerTo(WorkerAway);
     driver.RunSeconds(ring - 0.1f);
     EXPECT_NEAR(last, held, 0.005f) << "still held while the ring drains";
