@@ -73,7 +73,8 @@ void Guest::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
     if (object.GetComponent<hotel::Reception>()) {
         // A guest on its way out may cross the desk's trigger; it must not take the desk from the next guest.
-        if (!_reservedPlace && !_kicked && !_checkInWait.running()) _checkInWait = StartRoutine(WaitForCheckIn());
+        if (!_reservedPlace && !_kicked && !_checkInWait.running())
+            _checkInWait = StartRoutine(WaitForCheckIn());
     } else if (InteractableState* state = object.GetComponent<InteractableState>()) {
         EnterState(*state);
     } else if (object.GetComponent<GuestSpawner>()) {

@@ -67,8 +67,9 @@ void GuestModelSwapper::SpawnModel() {
     engine::Transform* parent = _parent ? _parent : &transform();
     const engine::Vector3 at = old->transform().position();
     const engine::Quaternion facing = old->transform().rotation();
-    engine::GameObject* created = _instantiator ? _instantiator->Instantiate(*_nextGuestVariant, at, facing, parent)
-                                                : engine().Instantiate(*_nextGuestVariant, at, facing, parent);
+    engine::GameObject* created = _instantiator
+                                      ? _instantiator->Instantiate(*_nextGuestVariant, at, facing, parent)
+                                      : engine().Instantiate(*_nextGuestVariant, at, facing, parent);
     GuestVariant* variant = created ? created->GetComponent<GuestVariant>() : nullptr;
     if (!variant) {
         engine::Log::Error("Guest variant '" + _nextGuestVariant->name() + "' makes no guest variant");

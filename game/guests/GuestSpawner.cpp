@@ -53,7 +53,8 @@ const engine::Template* GuestSpawner::GetGuestToSpawn() {
     if (_spawnTime >= _uniqueGuestSpawnTime) {
         _spawnTime = 0.0f;
         if (_uniqueGuests.empty())
-            engine::Log::Error("Guest spawner '" + name() + "' has no unique guests; an ordinary guest comes");
+            engine::Log::Error("Guest spawner '" + name() +
+                               "' has no unique guests; an ordinary guest comes");
         else
             list = &_uniqueGuests;
     }
@@ -64,8 +65,8 @@ const engine::Template* GuestSpawner::GetGuestToSpawn() {
     const int pick = engine().random().Range(0, static_cast<int>(list->size()));
     const engine::Template* chosen = (*list)[static_cast<size_t>(pick)];
     if (!chosen)
-        engine::Log::Error("Guest spawner '" + name() + "' has an empty entry " + std::to_string(pick) + " in its " +
-                           (list == &_uniqueGuests ? "unique" : "ordinary") + " guest list");
+        engine::Log::Error("Guest spawner '" + name() + "' has an empty entry " + std::to_string(pick) +
+                           " in its " + (list == &_uniqueGuests ? "unique" : "ordinary") + " guest list");
     return chosen;
 }
 

@@ -12,9 +12,10 @@ void GuestView::OnEnable() {
     }
     _subscribed = _guest;
     for (const GuestViewTransition& transition : _transitions) {
-        engine::Event<Guest&>* event = transition.Condition == GuestViewCondition::StartCheckIn ? &_guest->StartCheckIn
-                                       : transition.Condition == GuestViewCondition::CheckedIn  ? &_guest->Populated
-                                                                                                : &_guest->WalkToExit;
+        engine::Event<Guest&>* event =
+            transition.Condition == GuestViewCondition::StartCheckIn ? &_guest->StartCheckIn
+            : transition.Condition == GuestViewCondition::CheckedIn  ? &_guest->Populated
+                                                                     : &_guest->WalkToExit;
         const bool show = transition.Action == GuestViewAction::Show;
         _tokens.emplace_back(event, event->Add([this, show](Guest& guest) {
             if (show)

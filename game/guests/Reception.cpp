@@ -87,7 +87,8 @@ bool Reception::CanCheckIn(bool showMessages) {
         if (_messagePopup)
             _messagePopup->Show(Messages::NoAvailablePlaces);
         else
-            engine::Log::Error("Reception '" + name() + "' has no message popup to say there is no free place");
+            engine::Log::Error("Reception '" + name() +
+                               "' has no message popup to say there is no free place");
     }
     return free && _guestToCheckIn;
 }
@@ -102,8 +103,9 @@ void Reception::CheckIn(bool showMessage) {
     if (_moneyStack && _upgradesController)
         _moneyStack->Add(_upgradesController->GetValue(UpgradeIds::CheckInPrice));
     else
-        engine::Log::Error("Reception '" + name() + "' has no " + (_moneyStack ? "upgrades controller" : "money pile") +
-                           "; the check-in of '" + guest->name() + "' pays nothing");
+        engine::Log::Error("Reception '" + name() + "' has no " +
+                           (_moneyStack ? "upgrades controller" : "money pile") + "; the check-in of '" +
+                           guest->name() + "' pays nothing");
     _guestToCheckIn.Reset();
 }
 

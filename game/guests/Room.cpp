@@ -24,7 +24,9 @@ void Room::Inject(engine::Injector& injector) {
 void Room::Awake() {
     if (!GuestEnterPoint || !_roomDoor || !_requestPoint)
         engine::Log::Error("Room '" + name() + "' has no " +
-                           (!GuestEnterPoint ? "guest enter point" : !_roomDoor ? "door" : "request point") +
+                           (!GuestEnterPoint ? "guest enter point"
+                            : !_roomDoor     ? "door"
+                                             : "request point") +
                            "; its guests stay where they stand");
 }
 

@@ -12,7 +12,8 @@ void Elevator::Interact(InteractableCharacter& character) {
     _currentInteractableCharacter = &character;
     Popup* popup = _isAvailable ? _liftPopup : _buyPopup;
     if (!popup) {
-        engine::Log::Error("Elevator '" + name() + "' has no " + (_isAvailable ? "lift" : "rental") + " popup");
+        engine::Log::Error("Elevator '" + name() + "' has no " + (_isAvailable ? "lift" : "rental") +
+                           " popup");
         return;
     }
     popup->Show();
@@ -32,8 +33,8 @@ engine::Routine Elevator::Rental() {
 
 void Elevator::Elevate(Floor& floor) {
     if (!_playerMovement) {
-        engine::Log::Error("Elevator '" + name() + "' has no worker movement; it cannot take the worker to '" +
-                           floor.Id() + "'");
+        engine::Log::Error("Elevator '" + name() +
+                           "' has no worker movement; it cannot take the worker to '" + floor.Id() + "'");
         return;
     }
     if (InteractableCharacter* character = _currentInteractableCharacter.get()) {

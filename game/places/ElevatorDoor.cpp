@@ -23,7 +23,8 @@ void ElevatorDoor::SlideTo(const engine::Transform* mark, const char* what) {
         return;
     }
     _slide.Kill();
-    _slide = engine().tweens().Move(*Model, mark->position(), AnimationDuration()).SetLink(Model->gameObject());
+    _slide =
+        engine().tweens().Move(*Model, mark->position(), AnimationDuration()).SetLink(Model->gameObject());
 }
 
 }  // namespace hotel

@@ -166,7 +166,8 @@ struct GuestScene : WorkerScene {
     const engine::Template& RegisterGuest(const std::string& name,
                                           std::function<void(engine::GameObject&, Guest&)> extra = {}) {
         return engine.templates().Register(name, [extra](engine::GameObject& root) {
-            root.AddComponent<engine::BoxCollider>(engine::Vector3(0.5f, 1.8f, 0.5f), engine::Vector3(0, 0.9f, 0))
+            root.AddComponent<engine::BoxCollider>(engine::Vector3(0.5f, 1.8f, 0.5f),
+                                                   engine::Vector3(0, 0.9f, 0))
                 ->SetIsTrigger(true);
             auto* body = root.AddComponent<engine::Rigidbody>();
             body->SetIsKinematic(true);
@@ -225,7 +226,9 @@ struct GuestScene : WorkerScene {
     Guest* Spawn() { return spawner->SpawnRandomGuest(); }
     std::vector<Guest*> Guests() const { return engine.FindObjectsOfType<Guest>(); }
     static engine::Vector3 Where(const Guest* guest) { return guest->transform().position(); }
-    static engine::Vector3 Destination(const Guest* guest) { return guest->Movement()->Agent()->destination(); }
+    static engine::Vector3 Destination(const Guest* guest) {
+        return guest->Movement()->Agent()->destination();
+    }
     static bool Angry(const Guest* guest) { return guest->_angryEmojiView->activeSelf(); }
     bool WalkUntil(std::function<bool()> done, double seconds = 20.0) {
         return driver.RunUntil(std::move(done), static_cast<int>(seconds * 60));

@@ -18,8 +18,9 @@ struct GuestSpawnerTest : testing::GuestScene {
 
     GuestSpawnerTest() {
         spawner->_uniqueGuests = {&RegisterGuest("UniqueGuest")};
-        spawner->GuestSpawned.Add(
-            [this](Guest& guest) { arrivals.push_back({engine.time().time(), guest.gameObject().name()}); });
+        spawner->GuestSpawned.Add([this](Guest& guest) {
+            arrivals.push_back({engine.time().time(), guest.gameObject().name()});
+        });
     }
 };
 
@@ -34,7 +35,8 @@ TEST_F(GuestSpawnerTest, GuestsComeEveryArrivalDelayAndAUniqueOneOncePerPeriod) 
     for (size_t i = 0; i < arrivals.size(); ++i) {
         EXPECT_NEAR(arrivals[i].at - arrivals[0].at, 10.0 * static_cast<double>(i), 0.05) << i;
         const bool unique = i == 6 || i == 12;
-        EXPECT_EQ(arrivals[i].kind, unique ? "UniqueGuest" : "Guest") << "guest " << i << " at " << arrivals[i].at;
+        EXPECT_EQ(arrivals[i].kind, unique ? "UniqueGuest" : "Guest")
+            << "guest " << i << " at " << arrivals[i].at;
     }
 }
 
@@ -62,7 +64,8 @@ TEST_F(GuestSpawnerTest, GuestsAreMadeUnderTheSpawnerAndInjected) {
 
 TEST_F(GuestSpawnerTest, BadTemplatesAreNamedAndSpawningGoesOn) {
     engine::LogCapture log;
-    spawner->_guestTemplates = {&engine.templates().Register("Suitcase", [](engine::GameObject&) {}), nullptr};
+    spawner->_guestTemplates = {&engine.templates().Register("Suitcase", [](engine::GameObject&) {}),
+                                nullptr};
     spawner->_uniqueGuests.clear();
     spawner->_uniqueGuestSpawnTime = 0.0f;
     spawner->StartSpawn();

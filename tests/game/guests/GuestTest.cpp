@@ -16,13 +16,14 @@ namespace {
 // check-in, and VIPs that drop a 1-unit bill every half second while dropping.
 struct GuestTest : testing::GuestScene {
     GuestVariantFabric* fabric = nullptr;
-    const engine::Template& sunbedLook = engine.templates().Register("SunbedLook", [](engine::GameObject& root) {
-        auto* animator = root.AddComponent<NpcAnimator>();
-        animator->_animator = root.AddComponent<engine::Animator>();
-        auto* variant = root.AddComponent<GuestVariant>();
-        variant->_animator = animator;
-        variant->_placeType = PlaceType::Sunbed;
-    });
+    const engine::Template& sunbedLook =
+        engine.templates().Register("SunbedLook", [](engine::GameObject& root) {
+            auto* animator = root.AddComponent<NpcAnimator>();
+            animator->_animator = root.AddComponent<engine::Animator>();
+            auto* variant = root.AddComponent<GuestVariant>();
+            variant->_animator = animator;
+            variant->_placeType = PlaceType::Sunbed;
+        });
     const engine::Template* looks = nullptr;
     const engine::Template* vips = nullptr;
 
@@ -43,8 +44,9 @@ struct GuestTest : testing::GuestScene {
             auto* view = root.AddComponent<GuestView>();
             view->Model = ring;
             view->_guest = &guest;
-            view->_transitions = {{GuestView::GuestViewCondition::StartCheckIn, GuestView::GuestViewAction::Show},
-                                  {GuestView::GuestViewCondition::CheckedIn, GuestView::GuestViewAction::Hide}};
+            view->_transitions = {
+                {GuestView::GuestViewCondition::StartCheckIn, GuestView::GuestViewAction::Show},
+                {GuestView::GuestViewCondition::CheckedIn, GuestView::GuestViewAction::Hide}};
             ring->SetActive(false);
         });
         vips = &RegisterGuest("Vip", [this](engine::GameObject& root, Guest& guest) {

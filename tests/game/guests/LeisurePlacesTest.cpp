@@ -17,8 +17,9 @@ namespace {
 struct LeisurePlacesTest : testing::GuestScene {
     const engine::Template& gymGuest = RegisterGuest("GymGuest", [](engine::GameObject& root, Guest& guest) {
         engine::Engine& e = root.engine();
-        engine::GameObject* look = root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject()
-                                                                      : e.CreateGameObject("Model", &root.transform());
+        engine::GameObject* look = root.transform().childCount() > 0
+                                       ? &root.transform().GetChild(0)->gameObject()
+                                       : e.CreateGameObject("Model", &root.transform());
         auto* variant = look->AddComponent<GuestVariant>();
         variant->_animator = look->GetComponent<NpcAnimator>();
         variant->_placeType = PlaceType::Gym;
@@ -127,7 +128,8 @@ TEST_F(LeisurePlacesTest, TheBarbellFollowsTheLeftHandAndGoesBackToItsStand) {
     Guest* guest = MakeGuest();
 
     station->PlaceGuest(*guest);
-    const engine::Vector3 middle = (Look(guest)->LeftHand()->position() + Look(guest)->RightHand()->position()) * 0.5f;
+    const engine::Vector3 middle =
+        (Look(guest)->LeftHand()->position() + Look(guest)->RightHand()->position()) * 0.5f;
     EXPECT_EQ(station->_barbell->parent(), Look(guest)->LeftHand());
     EXPECT_LT(engine::Vector3::Distance(station->_barbell->position(), middle), 1e-4f);
     Look(guest)->LeftHand()->SetLocalPosition({-0.3f, 1.6f, 0});

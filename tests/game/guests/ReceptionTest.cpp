@@ -47,7 +47,9 @@ struct ReceptionTest : testing::GuestScene {
 TEST_F(ReceptionTest, GuestsLineUpAndANewcomerToAFullQueueSendsTheHeadAway) {
     std::vector<Guest*> line = Line(5);
     for (int i = 0; i < 5; ++i)
-        EXPECT_LT(engine::Vector3::Distance(Where(line[static_cast<size_t>(i)]), queue->GetQueuePoint(i)), 0.3f) << i;
+        EXPECT_LT(engine::Vector3::Distance(Where(line[static_cast<size_t>(i)]), queue->GetQueuePoint(i)),
+                  0.3f)
+            << i;
     EXPECT_EQ(reception->GuestToCheckIn(), line[0]) << "the head reached the desk's trigger";
 
     Guest* newcomer = Spawn();
@@ -56,7 +58,8 @@ TEST_F(ReceptionTest, GuestsLineUpAndANewcomerToAFullQueueSendsTheHeadAway) {
     EXPECT_EQ(Destination(line[0]), ExitAt);
     EXPECT_EQ(reception->GuestToCheckIn(), nullptr) << "leaving the line frees the desk";
     ASSERT_EQ(queue->GuestsCount(), 5);
-    for (int i = 1; i < 5; ++i) EXPECT_EQ(Destination(line[static_cast<size_t>(i)]), queue->GetQueuePoint(i - 1)) << i;
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(Destination(line[static_cast<size_t>(i)]), queue->GetQueuePoint(i - 1)) << i;
     EXPECT_EQ(Destination(newcomer), queue->GetQueuePoint(4));
     ASSERT_TRUE(WalkUntil([&] { return reception->GuestToCheckIn() == line[1]; }, 3.0));
 }

@@ -73,7 +73,8 @@ struct RoomTest : testing::GuestScene {
         return engine::Quaternion::Angle(leaf->rotation(), engine::Quaternion::Euler(pose)) < 1.0f;
     }
     bool Facing(const Guest* guest, engine::Vector3 pose) const {
-        return engine::Quaternion::Angle(guest->transform().rotation(), engine::Quaternion::Euler(pose)) < 1.0f;
+        return engine::Quaternion::Angle(guest->transform().rotation(), engine::Quaternion::Euler(pose)) <
+               1.0f;
     }
     Guest* CheckedInGuest() {
         Guest* guest = Spawn();
