@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/Event.h"
+#include "game/guests/RequestStatus.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,8 @@ public:
     engine::Event<Request*> Done;
 
     virtual bool IsRequested() const = 0;
+    // The outcome of the latest ending; kept until the request ends again.
+    virtual RequestStatus Status() const = 0;
     // Whether the request may be raised now; a timed request waits for its required place to be bought.
     virtual bool CanRequest() = 0;
     virtual void MakeRequest() = 0;

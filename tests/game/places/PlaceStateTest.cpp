@@ -21,7 +21,10 @@ struct StandInRequest : engine::Behaviour, IPlaceRequest {
     bool allowed = true;
     int made = 0;
 
+    RequestStatus status = RequestStatus::Requesting;
+
     bool IsRequested() const override { return requested; }
+    RequestStatus Status() const override { return status; }
     bool CanRequest() override { return allowed; }
     void MakeRequest() override {
         ++made;
@@ -31,6 +34,7 @@ struct StandInRequest : engine::Behaviour, IPlaceRequest {
 
     void Close(bool served) {
         requested = false;
+        status = served ? RequestStatus::Done : RequestStatus::Canceled;
         End.Invoke(nullptr);
         if (served) Done.Invoke(nullptr);
     }

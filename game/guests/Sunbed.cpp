@@ -1,0 +1,11 @@
+#include "game/guests/Sunbed.h"
+
+#include "game/guests/Guest.h"
+
+namespace hotel {
+
+void Sunbed::OnRemoveGuest(Guest& guest) {
+    guest.MoveExit();
+}
+
+}  // namespace hotel
