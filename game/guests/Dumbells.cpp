@@ -1,7 +1,7 @@
 #include "game/guests/Dumbells.h"
 
 #include "engine/events/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/guests/Guest.h"

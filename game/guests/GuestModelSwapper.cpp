@@ -3,7 +3,7 @@
 #include "engine/di/IInstantiator.h"
 #include "engine/di/Injector.h"
 #include "engine/events/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"

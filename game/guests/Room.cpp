@@ -4,7 +4,7 @@
 #include "engine/di/Injector.h"
 #include "engine/events/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"

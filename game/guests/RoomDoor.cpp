@@ -1,7 +1,7 @@
 #include "game/guests/RoomDoor.h"
 
 #include "engine/events/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 
