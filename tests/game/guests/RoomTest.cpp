@@ -11,7 +11,7 @@ namespace hotel {
 namespace {
 
 // A request that opens when the stay raises it and closes, served or not, when the test says so.
-struct StandInRequest : engine::Behaviour, IPlaceRequest {
+struct RoomStandInRequest : engine::Behaviour, IPlaceRequest {
     bool requested = false;
     RequestStatus status = RequestStatus::Requesting;
 
@@ -39,7 +39,7 @@ struct RoomTest : testing::GuestScene {
     Room* room = nullptr;
     RoomDoor* door = nullptr;
     engine::Transform* leaf = nullptr;
-    StandInRequest* towel = nullptr;
+    RoomStandInRequest* towel = nullptr;
     PlaceParts parts;
 
     RoomTest() {
@@ -60,7 +60,7 @@ struct RoomTest : testing::GuestScene {
             door->Model = leaf;
             door->_animationDuration = 0.4f;
             room->_roomDoor = door;
-            towel = engine.CreateGameObject("TowelRequest")->AddComponent<StandInRequest>();
+            towel = engine.CreateGameObject("TowelRequest")->AddComponent<RoomStandInRequest>();
         }
         parts = MakePlace("RoomOnoPlaceSecondFloor1", Corridor, room, 12.0f);
         parts.action->_requests = {towel};
