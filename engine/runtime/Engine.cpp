@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/net/WebRequests.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/core/Analytics.h"
 #include "engine/platform/core/NullRenderer.h"
@@ -34,6 +35,7 @@ Engine::Engine(EngineConfig config)
     ownHaptics_ = std::make_unique<DesktopHaptics>();
     haptics_ = ownHaptics_.get();
     analytics_ = std::make_shared<LocalAnalytics>();
+    net_ = std::make_unique<WebRequests>();
 }
 
 Engine::~Engine() {
@@ -58,6 +60,7 @@ void Engine::Frame(double realSeconds) {
     lifecycle_.RunUpdates();
     routines_.ResumeDue();
     tweens_->Update(time_.deltaTime(), time_.unscaledDeltaTime());
+    net_->Update(time_.unscaledDeltaTime());
     lifecycle_.RunLateUpdates();
     lifecycle_.ProcessDestroys();
     scenes_.ProcessSceneLoads();

@@ -34,6 +34,7 @@ class PlatformHaptics;
 class SaveBackend;
 class SaveStore;
 class TweenManager;
+class WebRequests;
 class UISystem;
 
 struct EngineConfig {
@@ -80,6 +81,8 @@ public:
     void SetHaptics(PlatformHaptics* haptics);
     // The analytics service; a local one that keeps only a count unless the app sets its own.
     Analytics& analytics() { return *analytics_; }
+    // Web requests answer in the frame; none go out until the app gives the platform's back end.
+    WebRequests& net() { return *net_; }
     void SetAnalytics(std::shared_ptr<Analytics> analytics);
     // The renderer draws at the end of each frame; until one is set (and when null is set) a renderer
     // that draws nothing stands in.
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<PlatformHaptics> ownHaptics_;
     PlatformHaptics* haptics_ = nullptr;
     std::shared_ptr<Analytics> analytics_;
+    std::unique_ptr<WebRequests> net_;
 };
 
 template <class T>

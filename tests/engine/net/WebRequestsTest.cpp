@@ -14,6 +14,7 @@
 
 #include "engine/net/WebRequests.h"
 #include "engine/net/curl/CurlWebRequestBackend.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
@@ -185,6 +186,21 @@ TEST(WebRequestsWithoutNetwork, EveryRequestFailsOnTheNextUpdate) {
     requests.Update(0.0);
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->ok);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WebRequestsInTheFrame, AnswersArriveDuringAFrameEvenWhilePaused) {
+    engine::Engine engine;
+    engine.time().SetTimeScale(0.0f);
+    std::vector<std::string> answers;
+    engine.net().Get("ftp://example.invalid/", 5.0,
+                     [&](const WebResponse& r) { answers.push_back(r.error); });
+    EXPECT_TRUE(answers.empty());
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(answers.size(), 1u) << "delivered by the frame, even while the game is paused";
 }
 
 }  // namespace
