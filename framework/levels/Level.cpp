@@ -67,6 +67,15 @@ void Level::ReachedStage(const ILevelStage& stage) {
     DispatchSignal<OCSgnl::LevelSignals::ReachedStage>();
 }
 
+void Level::AdoptHub(OrvexSignals::SignalHub& levelHub) {
+    hub = &levelHub;
+    ownHub_.reset();
+    if (OrvexSignals::SignalHub* parent = levelHub.parent()) {
+        for (const auto& sub : parent->subs())
+            if (sub.get() == &levelHub) ownHub_ = sub;
+    }
+}
+
 Models::StepModel& Level::stepModel() {
     if (!stepModel_) stepModel_ = std::make_unique<Models::StepModel>();
     return *stepModel_;
@@ -99,7 +108,7 @@ LevelBossInfo* Level::bossInfo() {
 void Level::OnDestroy() {
     if (reviveCallback_ && reviveCallback_->IsAddedToSignal()) reviveCallback_->Off();
     reviveCallback_.reset();
-    if (ownsHub_ && hub && hub->parent()) hub->parent()->RemoveSub(*hub);
+    if (ownHub_ && ownHub_->parent()) ownHub_->parent()->RemoveSub(*ownHub_);
     hub = nullptr;
     CoreView::OnDestroy();
 }

@@ -52,10 +52,7 @@ public:
     bool failed() const { return failed_; }
 
     // The level's own hub, a child of the scene's, made by its installer and dropped with the level.
-    void AdoptHub(OrvexSignals::SignalHub& levelHub) {
-        hub = &levelHub;
-        ownsHub_ = true;
-    }
+    void AdoptHub(OrvexSignals::SignalHub& levelHub);
 
 protected:
     void OnDestroy() override;
@@ -77,7 +74,8 @@ private:
     bool completed_ = false;
     bool won_ = false;
     bool failed_ = false;
-    bool ownsHub_ = false;
+    // Kept with the level, so that the hub outlives a scene hub that goes first.
+    std::shared_ptr<OrvexSignals::SignalHub> ownHub_;
     OrvexSignals::SignalHub::NoArgCallbackPtr reviveCallback_;
 };
 

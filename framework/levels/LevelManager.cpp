@@ -5,6 +5,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/di/Container.h"
 #include "engine/events/Log.h"
+#include "engine/save/SaveStore.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "framework/levels/LevelTemplateReader.h"
@@ -58,6 +59,8 @@ void LevelManager::Initialize(engine::Container* staticContainer) {
     }
 
     if (staticContainer) {
+        // The properties are injected with the store too when the container starts: the same one.
+        if (!staticContainer->HasBinding<engine::SaveStore>()) staticContainer->BindInstance(saves);
         staticContainer->BindInstance(*this);
         staticContainer->BindInstance(*levelNumSaveProperty);
         staticContainer->BindInstance(*levelPrevPlayedIndex);
