@@ -27,13 +27,15 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: hotel [--headless] [--frames N] [--seconds S] [--seed N] [--demo] [--screenshot "
+    return "usage: hotel [--headless] [--frames N] [--seconds S] [--seed N] [--demo] [--framework-demo] "
+           "[--screenshot "
            "FILE.png]\n"
            "  --headless          run without a window, in fixed 1/60 s frames\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of frame time\n"
            "  --seed N            seed of the game's random source (default 1)\n"
            "  --demo              open the engine demo scene\n"
+           "  --framework-demo    open the framework demo scene (windows, pop-ups, flying icons)\n"
            "  --screenshot FILE   render --frames frames off screen and write FILE as PNG\n";
 }
 
@@ -55,6 +57,8 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
             options.headless = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--framework-demo") {
+            options.frameworkDemo = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {

@@ -11,6 +11,7 @@ namespace hotel {
 struct RunnerOptions {
     bool headless = false;
     bool demo = false;
+    bool frameworkDemo = false;
     bool help = false;
     std::optional<long> frames;
     std::optional<double> seconds;

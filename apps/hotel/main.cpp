@@ -13,6 +13,7 @@
 
 #ifdef HOTEL_HAS_WINDOW
 #include "DemoScene.h"
+#include "FrameworkDemoScene.h"
 #include "engine/platform/core/Platform.h"
 #endif
 
@@ -50,7 +51,7 @@ int RunHeadless(const hotel::RunnerOptions& options) {
 #ifdef HOTEL_HAS_WINDOW
 int RunWindow(const hotel::RunnerOptions& options) {
     // Screenshot runs are throwaway too: they must not touch the player's progress.
-    bool keepProgress = options.screenshot.empty() && !options.demo;
+    bool keepProgress = options.screenshot.empty() && !options.demo && !options.frameworkDemo;
     engine::Engine engine(MakeConfig(options, keepProgress));
     if (keepProgress) {
         std::string folder = engine::PlayerDataFolder();
@@ -58,7 +59,9 @@ int RunWindow(const hotel::RunnerOptions& options) {
             engine.SetAnalytics(std::make_shared<engine::LocalAnalytics>(folder + "/analytics.jsonl"));
     }
     hotel::HotelGame game(engine);
-    if (options.demo) {
+    if (options.frameworkDemo) {
+        if (!engine.LoadSceneNow(hotel::FrameworkDemoScene::Register(engine))) return 1;
+    } else if (options.demo) {
         if (!engine.LoadSceneNow(hotel::DemoScene::Register(engine))) return 1;
     } else if (!game.Start()) {
         return 1;

@@ -4,7 +4,9 @@
 #include "engine/scene/Engine.h"
 #include "framework/levels/Level.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/settings/GameCoreSettings.h"
 #include "framework/signals/OCSgnl.h"
+#include "framework/ui/UITemplates.h"
 
 namespace OrvexCore::Game::Views::UI {
 
@@ -13,9 +15,14 @@ using Overlay = Misc::OCSgnl::ITransitionOverlaySignals;
 void TransitionOverlayManager::InjectMembers(engine::Injector& injector) {
     InjCoreBehaviour::InjectMembers(injector);
     injector.TryGet(levelManager);
+    injector.TryGet(templates);
 }
 
 void TransitionOverlayManager::Awake() {
+    if (!overlayTemplate && templates) {
+        const std::string& name = Settings::GameCoreSettings::def().transitionOverlay.overlay;
+        if (!name.empty()) overlayTemplate = templates->Get("UI/" + name);
+    }
     if (!overlayTemplate) return;
     engine::Transform* parent = _container ? _container.get() : &transform();
     engine::GameObject* made = engine().Instantiate(*overlayTemplate, parent);

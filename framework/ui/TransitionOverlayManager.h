@@ -14,6 +14,8 @@ class LevelManager;
 
 namespace OrvexCore::Game::Views::UI {
 
+class UITemplates;
+
 // Keeps the transition overlay of the project: makes it blacked out when it wakes, hides it when each
 // level is ready and tells the running level's hub about its show and hide.
 class TransitionOverlayManager : public Behaviours::InjCoreBehaviour {
@@ -30,6 +32,8 @@ public:
     void Construct() override;
 
     Levels::LevelManager* levelManager = nullptr;
+    // Where the overlay template comes from when none is set: the TransitionOverlay settings' "overlay".
+    UITemplates* templates = nullptr;
 
 protected:
     void InjectMembers(engine::Injector& injector) override;

@@ -13,7 +13,11 @@ void UserSettingsDialog::ReadTemplate(const UITemplateParts& parts) {
                                  std::pair{&haptic, "Dialog/Haptic"}}) {
         control->button = parts.Find<engine::Button>(path);
         control->knob = parts.Find<engine::Image>(std::string(path) + "/Knob");
+        if (auto* rect =
+                control->knob ? dynamic_cast<engine::RectTransform*>(&control->knob->transform()) : nullptr)
+            control->onX = rect->anchoredPosition().x;
     }
+    _switchTravel = parts.Field("_switchTravel", _switchTravel);
 }
 
 void UserSettingsDialog::Init() {
@@ -42,12 +46,11 @@ void UserSettingsDialog::SetSwitches(bool musicOn, bool soundsOn, bool hapticOn)
     for (Switch* control : {&music, &sounds, &haptic}) Draw(*control);
 }
 
-void UserSettingsDialog::Draw(Switch& control) {
+void UserSettingsDialog::Draw(Switch& control) const {
     if (!control.knob) return;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&control.knob->transform())) {
-        const float x = std::abs(rect->anchoredPosition().x);
-        rect->SetAnchoredPosition({control.on ? x : -x, rect->anchoredPosition().y});
-    }
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&control.knob->transform()))
+        rect->SetAnchoredPosition(
+            {control.on ? control.onX : control.onX - _switchTravel, rect->anchoredPosition().y});
     control.knob->SetColor(control.on ? engine::Color(0.3f, 0.85f, 0.45f)
                                       : engine::Color(0.75f, 0.75f, 0.78f));
 }

@@ -15,8 +15,11 @@ public:
         engine::Handle<engine::Button> button;
         engine::Handle<engine::Image> knob;
         bool on = true;
+        // The knob's place when on, as the template puts it; off is `_switchTravel` to its left.
+        float onX = 0.0f;
     };
     Switch music, sounds, haptic;
+    float _switchTravel = 80.0f;
 
     void SetSwitches(bool musicOn, bool soundsOn, bool hapticOn);
     void ReadTemplate(const UITemplateParts& parts) override;
@@ -27,7 +30,7 @@ protected:
 private:
     template <class Signal>
     void Wire(Switch& control);
-    static void Draw(Switch& control);
+    void Draw(Switch& control) const;
 };
 
 }  // namespace OrvexCore::Game::Views::UI

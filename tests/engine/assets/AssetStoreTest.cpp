@@ -41,7 +41,8 @@ TEST_F(AssetStoreTest, ALoadCompletesInALaterFrameOnTheMainThreadWithRisingProgr
     EXPECT_TRUE(load->isDone());
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(store.IsLoaded("Levels/One"));
-    EXPECT_EQ(store.LoadAsync("Levels/One"), store.LoadAsync("Levels/One")) << "one load is joined, not doubled";
+    EXPECT_EQ(store.LoadAsync("Levels/One"), store.LoadAsync("Levels/One"))
+        << "one load is joined, not doubled";
 }
 
 TEST_F(AssetStoreTest, MissingBrokenAndUnsafeKeysFailWithALoggedError) {

@@ -59,7 +59,8 @@ TEST(LevelManagerTest, TheLevelIsASubContextOfTheSceneAndItsLifeSignalsComeInOrd
     EXPECT_EQ(level->hub->parent(), &scene.hub) << "the level talks on its own hub under the scene's";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Levels loop: 1"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[LevelLoader] Start loading..."));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[LevelLoader] Loading complete. Start instantiating..."));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "[LevelLoader] Loading complete. Start instantiating..."));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[LevelLoader] Instantiating complete."));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Level] Starting level: <b>1</b>"));
 

@@ -19,8 +19,9 @@ class LevelScene {
 public:
     using Settings = OrvexCore::Game::Levels::LevelManager::Settings;
 
-    explicit LevelScene(int levels = 10, int loopable = 8,
-                        OrvexCore::Game::Settings::LoopType loopType = OrvexCore::Game::Settings::LoopType::Repeat)
+    explicit LevelScene(
+        int levels = 10, int loopable = 8,
+        OrvexCore::Game::Settings::LoopType loopType = OrvexCore::Game::Settings::LoopType::Repeat)
         : engine(Config()), driver(engine) {
         std::string story = R"({"type": "LoopedTailStoryLevelsCollection", "levels": [)";
         std::string loop = "";
