@@ -43,13 +43,16 @@ std::string Printable(const std::string& text) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: hotel [--headless] [--frames N] [--seconds S] [--seed N] [--demo] [--screenshot "
+    return "usage: hotel [--headless] [--frames N] [--seconds S] [--seed N] [--demo] [--framework-demo] "
+           "[--screenshot "
            "FILE.png]\n"
            "  --headless          run without a window, in fixed 1/60 s frames\n"
            "  --frames N          stop after N frames (1 to 2147483647)\n"
            "  --seconds S         stop after S seconds of frame time (more than 0, at most 35791394)\n"
            "  --seed N            seed of the game's random source (0 to 4294967295, default 1)\n"
            "  --demo              open the engine demo scene (in a window)\n"
+           "  --framework-demo    open the framework demo scene: windows, pop-ups, flying icons (in a "
+           "window)\n"
            "  --screenshot FILE   render --frames frames off screen and write FILE as PNG (in a window)\n";
 }
 
@@ -71,6 +74,8 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
             options.headless = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--framework-demo") {
+            options.frameworkDemo = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {
@@ -114,6 +119,10 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
         error = "--screenshot draws a picture, which a --headless run has none of";
     else if (options.headless && options.demo)
         error = "--demo opens a window; it cannot run with --headless";
+    else if (options.headless && options.frameworkDemo)
+        error = "--framework-demo opens a window; it cannot run with --headless";
+    else if (options.demo && options.frameworkDemo)
+        error = "--demo and --framework-demo open different scenes; choose one";
     return options;
 }
 

@@ -15,6 +15,7 @@ struct RunnerOptions {
 
     bool headless = false;
     bool demo = false;
+    bool frameworkDemo = false;
     bool help = false;
     std::optional<long> frames;
     std::optional<double> seconds;

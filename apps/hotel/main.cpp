@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DemoScene.h"
+#include "FrameworkDemoScene.h"
 #include "RunnerOptions.h"
 #include "engine/platform/core/Analytics.h"
 #include "engine/platform/core/Platform.h"
@@ -35,7 +36,8 @@ engine::EngineConfig MakeConfig(const hotel::RunnerOptions& options, bool keepPr
 
 int Run(const hotel::RunnerOptions& options) {
     // Headless, screenshot and demo runs are throwaway: they must not touch the player's progress.
-    const bool keepProgress = !options.headless && options.screenshot.empty() && !options.demo;
+    const bool keepProgress =
+        !options.headless && options.screenshot.empty() && !options.demo && !options.frameworkDemo;
     engine::Engine engine(MakeConfig(options, keepProgress));
     if (keepProgress) {
         std::string folder = engine::PlayerDataFolder();
@@ -43,7 +45,9 @@ int Run(const hotel::RunnerOptions& options) {
             engine.SetAnalytics(std::make_shared<engine::LocalAnalytics>(folder + "/analytics.jsonl"));
     }
     hotel::HotelGame game(engine);
-    if (options.demo) {
+    if (options.frameworkDemo) {
+        if (!engine.LoadSceneNow(hotel::FrameworkDemoScene::Register(engine))) return 1;
+    } else if (options.demo) {
         if (!engine.LoadSceneNow(hotel::DemoScene::Register(engine))) return 1;
     } else if (!game.Start()) {
         return 1;

@@ -17,6 +17,10 @@ Template& TemplateLibrary::Register(std::string name, TemplateBuilder builder) {
     return *slot;
 }
 
+std::unique_ptr<Template> TemplateLibrary::Make(std::string name, TemplateBuilder builder) const {
+    return std::make_unique<Template>(*host_, std::move(name), std::move(builder));
+}
+
 Template* TemplateLibrary::Find(std::string_view name) const {
     auto it = templates_.find(name);
     if (it == templates_.end()) {

@@ -81,7 +81,7 @@ TEST_F(RemoteConfigTest, AMissingOrMalformedFileCompletesWithDefaults) {
     }
 }
 
-class Level : public RemoteConfig::Values::Primitives::IntValueRC {
+class StartLevel : public RemoteConfig::Values::Primitives::IntValueRC {
 public:
     using IntValueRC::IntValueRC;
     std::string remoteKey() const override { return "startLevel"; }
@@ -95,7 +95,7 @@ public:
 };
 
 TEST_F(RemoteConfigTest, TypedValuesTakeTheirDefaultForAbsentOrMistypedKeys) {
-    Level level(fetcher);
+    StartLevel level(fetcher);
     Greeting greeting(fetcher);
     level.Construct();
     greeting.Construct();

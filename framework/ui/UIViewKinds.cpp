@@ -1,0 +1,40 @@
+#include "framework/ui/UIViewKinds.h"
+
+#include "framework/ui/FlyingBunchIconsAnimationArea.h"
+#include "framework/ui/ImagePopUpView.h"
+#include "framework/ui/LevelFailWindow.h"
+#include "framework/ui/ProgressOverlayScreen.h"
+#include "framework/ui/RVOfferWithMultiplierPanel.h"
+#include "framework/ui/SimpleBlackoutTO.h"
+#include "framework/ui/TextPopUpView.h"
+#include "framework/ui/UITemplates.h"
+#include "framework/ui/UserSettingsDialog.h"
+#include "framework/ui/ZzzPopUpView.h"
+
+namespace OrvexCore::Game::Views::UI {
+
+void UIViewKinds::RegisterAll(UITemplates& templates) {
+    templates.RegisterKind<UserSettingsDialog>("UserSettingsDialog");
+    templates.RegisterKind<LevelWinWindow>("LevelWinWindow");
+    templates.RegisterKind<InterstitialOverlayScreen>("InterstitialOverlayScreen");
+    templates.RegisterKind<InfiniteOverlayScreen>("InfiniteOverlayScreen");
+    templates.RegisterKind<DiscTimerOverlayScreen>("DiscTimerOverlayScreen");
+    templates.RegisterKind<DiscTextTimerOverlayScreen>("DiscTextTimerOverlayScreen");
+    templates.RegisterKind<DiscLabelTimerOverlayScreen>("DiscLabelTimerOverlayScreen");
+    templates.RegisterKind<SimpleBlackoutTO>("SimpleBlackoutTO");
+    templates.RegisterKind<TextPopUpView>("TextPopUpView");
+    templates.RegisterKind<ImagePopUpView>("ImagePopUpView");
+    templates.RegisterKind<ZzzPopUpView>("ZzzPopUpView");
+    // The fail window's offer is a part of its template: the panel is set up before the window reads it.
+    templates.RegisterKind("LevelFailWindow", [](engine::GameObject& root, const UITemplateParts& parts) {
+        if (engine::GameObject* offer = parts.Find("Content/Offer")) {
+            const bool multiplier = parts.Field("offerWithMultiplier", false);
+            RVOfferPanel* panel = multiplier ? offer->AddComponent<RVOfferWithMultiplierPanel>()
+                                             : offer->AddComponent<RVOfferPanel>();
+            panel->ReadTemplate(UITemplateParts(*offer, parts.fields()));
+        }
+        root.AddComponent<LevelFailWindow>()->ReadTemplate(parts);
+    });
+}
+
+}  // namespace OrvexCore::Game::Views::UI
