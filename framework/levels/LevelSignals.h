@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/signals/SignalType.h"
+
 #include "framework/signals/ASignal.h"
 
 namespace OrvexCore::Game::Levels {
@@ -21,9 +23,11 @@ struct LevelSignals {
     class Skip : public OrvexSignals::ASignal<Levels::Level*> {};
     class ReachedStage : public OrvexSignals::ASignal<Levels::Level*> {};
 };
+inline const bool kLevelSignalsGroup = OrvexSignals::DeclareSignalGroup<LevelSignals>();
 
 struct LevelItemSignals {
     class Destroy : public OrvexSignals::ASignal<Levels::LevelItem*> {};
 };
+inline const bool kLevelItemSignalsGroup = OrvexSignals::DeclareSignalGroup<LevelItemSignals>();
 
 }  // namespace OrvexCore::Game::Misc::OCSgnl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/signals/SignalType.h"
+
 #include "framework/ui/IUIWindow.h"
 
 namespace OrvexCore::Game::Misc::OCSgnl {
@@ -12,5 +14,6 @@ struct IUIWindowSignals {
     class HideStart : public Views::UI::WindowSignal {};
     class HideComplete : public Views::UI::WindowSignal {};
 };
+inline const bool kIUIWindowSignalsGroup = OrvexSignals::DeclareSignalGroup<IUIWindowSignals>();
 
 }  // namespace OrvexCore::Game::Misc::OCSgnl

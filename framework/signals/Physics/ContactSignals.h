@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/signals/SignalType.h"
+
 #include <optional>
 
 #include "engine/physics/Collision.h"
@@ -31,5 +33,6 @@ struct ContactSignals {
     static ContactSignal& AddTriggerStaySignal(engine::GameObject& object);
     static ContactSignal& AddTriggerExitSignal(engine::GameObject& object);
 };
+inline const bool kContactSignalsGroup = OrvexSignals::DeclareSignalGroup<ContactSignals>();
 
 }  // namespace OrvexCore::Tools::Physics
