@@ -153,6 +153,11 @@ private:
     void UnregisterBehaviour(Behaviour& behaviour);
     template <class F>
     void Call(Component& component, const char* what, F&& body);
+    // Calls every started behaviour in update order; a failure is logged and the others still run.
+    template <class F>
+    void CallStarted(const char* what, F&& call);
+    // Logs the exception being handled as a failure of `component`'s `what`.
+    static void ReportFailure(Component& component, const char* what);
 
     // frame stages
     void RunFixedUpdates();
