@@ -188,6 +188,41 @@ const cases = {
     await page.close();
   },
 
+  async 'the arrow keys walk the worker too'(site, browser) {
+    const page = await browser.context.newPage();
+    await prepareStorage(page, site, {});
+    await page.goto(site);
+    await waitForHotel(page);
+    await page.keyboard.down('ArrowDown');
+    let current = await state(page);
+    for (const until = Date.now() + 15000; Date.now() < until && !(current.balance > 0);) {
+      await sleep(200);
+      current = await state(page);
+    }
+    await page.keyboard.up('ArrowDown');
+    check(current.balance > 0, `the balance rose after walking down with the arrow key (it is ${current.balance})`);
+    await page.close();
+  },
+
+  async 'a browser without WebGL2 gets a message instead of a blank page'(site, browser) {
+    const page = await browser.context.newPage();
+    const requests = [];
+    page.on('request', (request) => requests.push(new URL(request.url()).pathname));
+    await page.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+      };
+    });
+    await page.goto(site);
+    const message = await page.locator('#message').innerText({ timeout: 5000 });
+    check(await page.locator('#message').isVisible() && message.includes('WebGL2'),
+      `the page says what is missing (${JSON.stringify(message)})`);
+    check(!requests.some((path) => path.endsWith('.wasm') || path.endsWith('.data')),
+      'the game is not downloaded for nothing');
+    await page.close();
+  },
+
   async 'a corrupt save is set aside and the game starts fresh'(site, browser) {
     const page = await browser.context.newPage();
     const log = collectLog(page);
