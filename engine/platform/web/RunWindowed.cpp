@@ -56,6 +56,7 @@ void ShowFatalMessage(const std::string& message) {
 }
 }  // namespace
 
+// The page runs until it is closed: the options' frame and time limits and screenshots serve desktop runs.
 int RunWindowed(Engine& engine, const WindowOptions& options) {
     static std::unique_ptr<WebRun> run;
     if (run) {
