@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/events/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/core/Platform.h"
 #include "engine/platform/web/WebHaptics.h"
 #include "engine/save/LocalStorageSaveBackend.h"
@@ -77,7 +78,7 @@ void MarkHotelShown(engine::Scene& scene) {
 }  // namespace
 
 // The game's state as JSON, for browser tests: the active scene, the balance (null before the hotel
-// exists), game time and frames.
+// exists), game time, frames and the pointers pressed.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* hotel_state() {
     Page& page = ThePage();
     nlohmann::json state = nlohmann::json::object();
@@ -89,6 +90,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hotel_state() {
         state["time"] = engine.time().time();
         state["timeScale"] = engine.time().timeScale();
         state["frames"] = engine.time().frameCount();
+        state["pointers"] = engine.input().pointerCount();
     }
     page.state = state.dump();
     return page.state.c_str();

@@ -64,14 +64,25 @@ async function prepareStorage(page, site, items) {
 
 // Holds a finger down and drags it towards the bottom of the screen (the worker walks towards the camera,
 // where the starting bills lie) until the balance rises or `ms` pass.
-async function dragUntilRich(page, ms = 15000) {
+// With `secondFinger`, another finger taps the top of the screen meanwhile, as a button press would.
+async function dragUntilRich(page, ms = 15000, secondFinger = false) {
   const touch = await page.context().newCDPSession(page);
   const start = { x: 195, y: 520 };
   const send = (type, points) => touch.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   await send('touchStart', [{ ...start, id: 1 }]);
+  let held = start;
   for (let i = 1; i <= 10; ++i) {
-    await send('touchMove', [{ x: start.x, y: start.y + i * 8, id: 1 }]);
+    held = { x: start.x, y: start.y + i * 8, id: 1 };
+    await send('touchMove', [held]);
     await sleep(30);
+  }
+  if (secondFinger) {
+    const tap = { x: 300, y: 200, id: 2 };
+    await send('touchStart', [held, tap]);
+    await sleep(150);
+    const both = await state(page);
+    if (both.pointers !== 2) throw new Error(`two fingers are two pointers, not ${both.pointers}`);
+    await send('touchMove', [held]);
   }
   const until = Date.now() + ms;
   let current = await state(page);
@@ -185,6 +196,16 @@ const cases = {
     check(foreign.length === 0, `no request leaves the page's origin: ${foreign.join(', ')}`);
     const errors = log.filter((line) => /error/i.test(line) && !/GL Driver Message/.test(line));
     check(errors.length === 0, `the game logged no error: ${errors.join(' | ')}`);
+    await page.close();
+  },
+
+  async 'a second finger leaves the joystick finger walking'(site, browser) {
+    const page = await browser.context.newPage();
+    await prepareStorage(page, site, {});
+    await page.goto(site);
+    await waitForHotel(page);
+    const walked = await dragUntilRich(page, 15000, true);
+    check(walked.balance > 0, `the worker still reached the bills (balance ${walked.balance})`);
     await page.close();
   },
 
