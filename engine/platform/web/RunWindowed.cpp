@@ -1,5 +1,3 @@
-#include <emscripten/emscripten.h>
-
 #include <memory>
 
 #include "engine/events/Log.h"
@@ -12,47 +10,25 @@ namespace engine {
 
 namespace {
 constexpr int kNoWindowExitCode = 3;
-// The first frame after the page was hidden lasts one ordinary frame: the time away is not play time.
-constexpr double kFrameAfterHiddenSeconds = 1.0 / 60.0;
 
 // The run the browser drives; it lives as long as the page.
 struct WebRun {
     Engine* engine = nullptr;
     WebPlatform platform;
     double last = 0.0;
-    int shownSeen = 0;
-    bool firstFrameDrawn = false;
 };
 
-// One frame of the page, called by the browser once per animation frame.
-void StepFrame(void* arg) {
-    WebRun& run = *static_cast<WebRun*>(arg);
+// One frame of the page: the platform's events, the engine's frame, the picture shown.
+bool StepFrame(WebRun& run) {
     run.platform.PollEvents();
     const double now = run.platform.Now();
-    double delta = now - run.last;
+    const double delta = now - run.last;
     run.last = now;
-    if (run.platform.shownCount() != run.shownSeen) {
-        run.shownSeen = run.platform.shownCount();
-        delta = kFrameAfterHiddenSeconds;
-    }
     const Vector2 size = run.platform.framebufferSize();
-    const bool drawable = size.x > 0.0f && size.y > 0.0f;
-    run.engine->SetRenderer(drawable ? &run.platform.renderer() : nullptr);
+    run.engine->SetRenderer(size.x > 0.0f && size.y > 0.0f ? &run.platform.renderer() : nullptr);
     run.engine->Frame(delta);
-    if (drawable && !run.firstFrameDrawn) {
-        run.firstFrameDrawn = true;
-        EM_ASM({
-            if (Module.onFirstFrame) Module.onFirstFrame();
-        });
-    }
-}
-
-void ShowFatalMessage(const std::string& message) {
-    EM_ASM(
-        {
-            if (Module.onFatal) Module.onFatal(UTF8ToString($0));
-        },
-        message.c_str());
+    run.platform.Present();
+    return true;
 }
 }  // namespace
 
@@ -67,16 +43,14 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     std::string error;
     if (!run->platform.Open(options, error)) {
         Log::Error("Cannot start the game in this page: " + error);
-        ShowFatalMessage(error);
         run.reset();
         return kNoWindowExitCode;
     }
     run->engine = &engine;
     engine.input().AddSource(run->platform.inputSource());
     run->last = run->platform.Now();
-    // Without a frame rate the browser's animation frames pace the loop; the call returns at once, so the
-    // engine must outlive this function (the page's whole life).
-    emscripten_set_main_loop_arg(&StepFrame, run.get(), 0, EM_FALSE);
+    WebRun* page = run.get();
+    run->platform.RunFrames([page] { return StepFrame(*page); });
     return 0;
 }
 

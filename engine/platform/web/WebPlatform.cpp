@@ -40,6 +40,17 @@ WebPlatform::~WebPlatform() {
 
 bool WebPlatform::Open(const WindowOptions&, std::string& error) {
     if (context_) return true;
+    if (OpenCanvas(error)) return true;
+    // The page says why in place of the game, never a blank canvas.
+    EM_ASM(
+        {
+            if (Module.onFatal) Module.onFatal(UTF8ToString($0));
+        },
+        error.c_str());
+    return false;
+}
+
+bool WebPlatform::OpenCanvas(std::string& error) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -104,7 +115,27 @@ bool WebPlatform::PollEvents() {
 }
 
 double WebPlatform::Now() const {
-    return emscripten_get_now() / 1000.0;
+    const double wall = emscripten_get_now() / 1000.0;
+    return (hidden_ ? hiddenSince_ : wall) - hiddenSeconds_;
+}
+
+void WebPlatform::Present() {
+    if (firstPictureShown_ || width_ <= 0 || height_ <= 0) return;
+    firstPictureShown_ = true;
+    EM_ASM({
+        if (Module.onFirstFrame) Module.onFirstFrame();
+    });
+}
+
+void WebPlatform::RunFrames(const std::function<bool()>& step) {
+    step_ = step;
+    // Without a frame rate the browser's animation frames pace the loop.
+    emscripten_set_main_loop_arg(&WebPlatform::OnAnimationFrame, this, 0, EM_FALSE);
+}
+
+void WebPlatform::OnAnimationFrame(void* self) {
+    auto& platform = *static_cast<WebPlatform*>(self);
+    if (!platform.step_ || !platform.step_()) emscripten_cancel_main_loop();
 }
 
 Vector2 WebPlatform::framebufferSize() const {
@@ -238,14 +269,16 @@ int WebPlatform::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
 
 void WebPlatform::SetHidden(bool hidden) {
     if (hidden == hidden_) return;
-    hidden_ = hidden;
+    const double wall = emscripten_get_now() / 1000.0;
     if (hidden) {
+        hiddenSince_ = wall;
         LoseFocus();
         input_->Push(InputEvent::AppHidden());
     } else {
-        ++shownCount_;
+        hiddenSeconds_ += wall - hiddenSince_;
         input_->Push(InputEvent::AppShown());
     }
+    hidden_ = hidden;
 }
 
 void WebPlatform::LoseFocus() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,9 @@ namespace engine {
 // it, the canvas's drawing buffer kept at its displayed size times the device-pixel ratio (so resizes and
 // turning the phone between portrait and landscape follow), touches as pointers (one finger on the
 // joystick, another on a button), the mouse as the mouse pointer, keys, and the page's visibility: hidden
-// and shown reach the engine as app events (the game pauses meanwhile). The browser presents each frame
-// itself once the animation-frame callback returns, so Present does nothing.
+// and shown reach the engine as app events (the game pauses meanwhile), and its clock stands still while
+// hidden, so the first frame back is an ordinary one. The browser shows each frame itself once the
+// animation-frame callback returns; Present only tells the page when the first picture is up.
 class WebPlatform : public Platform {
 public:
     // A phone's pixel ratio of 3 would draw nine pixels per CSS pixel; past 2 the picture looks the same
@@ -36,19 +38,23 @@ public:
     void Close() override;
     // Follows the canvas's displayed size; the page cannot be closed from inside, so always true.
     bool PollEvents() override;
-    void Present() override {}
+    void Present() override;
+    // Seconds the page has been in sight.
     double Now() const override;
     Vector2 framebufferSize() const override;
     std::shared_ptr<InputSource> inputSource() override { return input_; }
     Renderer& renderer() override { return *renderer_; }
     bool Capture(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
 
+    // Hands `step` to the browser, which calls it once per animation frame until it returns false; returns
+    // at once, so whatever the step uses must outlive this call.
+    void RunFrames(const std::function<bool()>& step);
+
     bool hidden() const { return hidden_; }
-    // Counts each time the page came back into sight, so that a step can tell that the wall-clock gap
-    // since its last frame was time spent hidden.
-    int shownCount() const { return shownCount_; }
 
 private:
+    bool OpenCanvas(std::string& error);
+    static void OnAnimationFrame(void* self);
     static int OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static int OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static int OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
@@ -69,7 +75,10 @@ private:
     double cssWidth_ = 0.0, cssHeight_ = 0.0;
     bool mouseDown_ = false;
     bool hidden_ = false;
-    int shownCount_ = 0;
+    double hiddenSince_ = 0.0;
+    double hiddenSeconds_ = 0.0;
+    bool firstPictureShown_ = false;
+    std::function<bool()> step_;
 };
 
 }  // namespace engine
