@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks formatting, builds everything (tests and benchmarks) with sanitizers and runs every test, then the
-# WebAssembly smoke test under node. HOTEL_SKIP_WASM=1 skips the WebAssembly part.
+# WebAssembly smoke test under node and the game in headless chromium. HOTEL_SKIP_WASM=1 skips both
+# WebAssembly parts, HOTEL_SKIP_BROWSER=1 only the browser.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -21,10 +22,11 @@ else
 fi
 
 if [ "${HOTEL_SKIP_WASM:-0}" != "1" ]; then
-    hotel_ensure_packages "${hotel_packages_web[@]}"
-    export NODE_PATH=/usr/share/nodejs
-    emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOTEL_UNITY_BUILD=ON >/dev/null
-    cmake --build build/wasm -j"$jobs" --target core_smoke
-    node build/wasm/apps/core_smoke/core_smoke.js
+    hotel_build_web core_smoke
+    node build/web/apps/core_smoke/core_smoke.js
+    if [ "${HOTEL_SKIP_BROWSER:-0}" != "1" ]; then
+        hotel_ensure_browser_driver
+        node web/test/browser_test.mjs build/web/site build/web/browser-test.png
+    fi
 fi
 echo "All tests passed."

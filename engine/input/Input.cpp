@@ -16,6 +16,9 @@ bool IsPointerEvent(InputEvent::Type t) {
 bool IsKeyEvent(InputEvent::Type t) {
     return t == InputEvent::Type::KeyDown || t == InputEvent::Type::KeyUp;
 }
+bool IsAppEvent(InputEvent::Type t) {
+    return t == InputEvent::Type::AppHidden || t == InputEvent::Type::AppShown;
+}
 }  // namespace
 
 void Input::BeginFrame() {
@@ -26,6 +29,7 @@ void Input::BeginFrame() {
     }
     down_.fill(false);
     up_.fill(false);
+    appChangedThisFrame_ = false;
 
     incoming_.clear();
     incoming_.swap(deferred_);
@@ -34,15 +38,18 @@ void Input::BeginFrame() {
     // Once one event of a pointer or key waits for the next frame, its later events wait too, in order.
     std::set<int> waitingPointers;
     std::set<KeyCode> waitingKeys;
+    bool waitingApp = false;
     auto process = [&](const InputEvent& event) {
         bool pointer = IsPointerEvent(event.type);
         bool key = IsKeyEvent(event.type);
-        bool blocked =
-            (pointer && waitingPointers.count(event.pointerId)) || (key && waitingKeys.count(event.key));
+        bool app = IsAppEvent(event.type);
+        bool blocked = (pointer && waitingPointers.count(event.pointerId)) ||
+                       (key && waitingKeys.count(event.key)) || (app && waitingApp);
         if (blocked || !Apply(event)) {
             deferred_.push_back(event);
             if (pointer) waitingPointers.insert(event.pointerId);
             if (key) waitingKeys.insert(event.key);
+            if (app) waitingApp = true;
         }
     };
     for (const InputEvent& event : incoming_) {
@@ -151,6 +158,15 @@ bool Input::Apply(const InputEvent& event) {
             return true;
         case T::FocusLost:
             return true;
+        case T::AppHidden:
+        case T::AppShown: {
+            const bool hidden = event.type == T::AppHidden;
+            if (hidden == appHidden_) return true;
+            if (appChangedThisFrame_) return false;
+            appHidden_ = hidden;
+            appChangedThisFrame_ = true;
+            return true;
+        }
         case T::AxisOverride:
             if (!std::isfinite(event.value)) {
                 Log::Error("Input: ignoring a non-finite value for axis '" + event.axis + "'");

@@ -26,6 +26,8 @@ namespace engine {
 //   frame its press began is kept for the next frame, so every tap is seen as began, then ended.
 // - The axes "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows) are raw: -1, 0
 //   or 1 with no smoothing; opposite keys cancel out. An axis override from a source wins over the keys.
+// - Like a tap, the app being hidden and shown again never land in the same frame: each change is seen
+//   for at least one frame.
 class Input {
 public:
     static constexpr int MousePointerId = -1;
@@ -62,6 +64,10 @@ public:
     // -1..1. An unknown name logs an error once and reads 0.
     float GetAxis(std::string_view name) const;
 
+    // --- the app ---
+    // True while the app is out of sight (the page hidden, the window minimised): the game pauses.
+    bool appHidden() const { return appHidden_; }
+
     // --- screen ---
     Vector2 screenSize() const { return screenSize_; }
     float screenWidth() const { return screenSize_.x; }
@@ -92,6 +98,8 @@ private:
     std::map<std::string, float, std::less<>> axisOverrides_;
     mutable std::set<std::string, std::less<>> reportedAxes_;
     Vector2 screenSize_{1080.0f, 1920.0f};
+    bool appHidden_ = false;
+    bool appChangedThisFrame_ = false;
 };
 
 }  // namespace engine

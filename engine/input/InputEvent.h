@@ -21,6 +21,9 @@ struct InputEvent {
         ScreenResize,
         // The window or page lost focus: held keys are released and pressed pointers cancelled.
         FocusLost,
+        // The app went out of sight (another tab, a minimised window, the phone's screen off) or came back.
+        AppHidden,
+        AppShown,
         // Forces a named axis to a value until released (scripted play, bots).
         AxisOverride,
         AxisRelease,
@@ -49,6 +52,16 @@ struct InputEvent {
     static InputEvent FocusLost() {
         InputEvent e;
         e.type = Type::FocusLost;
+        return e;
+    }
+    static InputEvent AppHidden() {
+        InputEvent e;
+        e.type = Type::AppHidden;
+        return e;
+    }
+    static InputEvent AppShown() {
+        InputEvent e;
+        e.type = Type::AppShown;
         return e;
     }
     static InputEvent AxisOverride(std::string name, float v) {

@@ -239,6 +239,35 @@ template <class F>
 void Lifecycle::Call(Component& component, const char* what, F&& body) {
     try {
         body();
+    } catch (...) {
+        ReportFailure(component, what);
+    }
+}
+
+template <class F>
+void Lifecycle::CallStarted(const char* what, F&& call) {
+    ++iterating_;
+    // One try block for the whole pass rather than one per call: the browser build pays for every try
+    // block it enters. After a failure the pass goes on with the next behaviour.
+    size_t i = 0;
+    Behaviour* current = nullptr;
+    while (i < behaviours_.size()) {
+        try {
+            for (; i < behaviours_.size(); ++i) {
+                current = behaviours_[i];
+                if (current && current->started_) call(*current);
+            }
+        } catch (...) {
+            ReportFailure(*current, what);
+            ++i;
+        }
+    }
+    --iterating_;
+}
+
+void Lifecycle::ReportFailure(Component& component, const char* what) {
+    try {
+        throw;
     } catch (const std::exception& e) {
         Log::Error(component.TypeName() + "." + what + " on '" + component.name() + "' failed: " + e.what());
     } catch (...) {
@@ -248,12 +277,7 @@ void Lifecycle::Call(Component& component, const char* what, F&& body) {
 }
 
 void Lifecycle::RunFixedUpdates() {
-    ++iterating_;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_) Call(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
-    }
-    --iterating_;
+    CallStarted("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Lifecycle::RunStarts() {
@@ -270,21 +294,11 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunUpdates() {
-    ++iterating_;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_) Call(*b, "Update", [b] { b->Update(); });
-    }
-    --iterating_;
+    CallStarted("Update", [](Behaviour& b) { b.Update(); });
 }
 
 void Lifecycle::RunLateUpdates() {
-    ++iterating_;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_) Call(*b, "LateUpdate", [b] { b->LateUpdate(); });
-    }
-    --iterating_;
+    CallStarted("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Lifecycle::CompactBehaviours() {

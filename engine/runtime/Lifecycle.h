@@ -84,6 +84,11 @@ private:
     void UnregisterBehaviour(Behaviour& behaviour);
     template <class F>
     void Call(Component& component, const char* what, F&& body);
+    // Calls every started behaviour in update order; a failure is logged and the others still run.
+    template <class F>
+    void CallStarted(const char* what, F&& call);
+    // Logs the exception being handled as a failure of `component`'s `what`.
+    static void ReportFailure(Component& component, const char* what);
     void DestroyTreesNow(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 
 namespace hotel {
@@ -15,6 +16,16 @@ void PauseManager::Resume(const void* objectId) {
     auto it = std::find(_blockers.begin(), _blockers.end(), objectId);
     if (it != _blockers.end()) _blockers.erase(it);
     engine().time().SetTimeScale(_blockers.empty() ? 1.0f : 0.0f);
+}
+
+void PauseManager::Update() {
+    const bool hidden = engine().input().appHidden();
+    if (hidden == _pausedWhileHidden) return;
+    _pausedWhileHidden = hidden;
+    if (hidden)
+        Pause(this);
+    else
+        Resume(this);
 }
 
 void PauseManager::OnDestroy() {

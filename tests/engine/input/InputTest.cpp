@@ -155,6 +155,18 @@ TEST_F(InputTest, LosingFocusReleasesKeysAndCancelsPointers) {
     EXPECT_EQ(input.GetAxis("Vertical"), 0.0f);
 }
 
+TEST_F(InputTest, HidingAndShowingTheAppInOneFrameIsSeenHiddenForAFrame) {
+    using E = InputEvent;
+    script->Push(E::AppHidden()).Push(E::AppShown()).Push(E::AppHidden()).Wait(2).Push(E::AppShown());
+    std::vector<bool> seen;
+    for (int i = 0; i < 4; ++i) {
+        input.BeginFrame();
+        seen.push_back(input.appHidden());
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}))
+        << "each change is seen for a frame, in the order it happened";
+}
+
 TEST_F(InputTest, BadEventsAreLoggedAndLeaveTheStateAlone) {
     LogCapture log;
     script->SetScreenSize({720, 1280})

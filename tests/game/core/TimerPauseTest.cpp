@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessDriver.h"
 #include "game/core/PauseManager.h"
@@ -53,6 +55,28 @@ TEST_F(TimerPauseTest, DelayedActionsWaitUnpausedGameTimeAndNeverRunInTheCall) {
     EXPECT_EQ(runs, 1);
     driver.RunSeconds(0.15);
     EXPECT_EQ(runs, 3) << "equal delays both run";
+}
+
+TEST_F(TimerPauseTest, HidingTheAppPausesTheGameAndShowingItResumesUnderAPopupsPause) {
+    auto script = std::make_shared<engine::ScriptedInput>();
+    engine.input().AddSource(script);
+    driver.Step();
+    script->Push(engine::InputEvent::AppHidden()).Wait(4).Push(engine::InputEvent::AppShown());
+    driver.Step();
+    const double hiddenAt = engine.time().time();
+    driver.Step(3);
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_DOUBLE_EQ(engine.time().time(), hiddenAt) << "game time stands still while hidden";
+    driver.Step();
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+
+    int popup = 0;
+    pause->Pause(&popup);
+    script->Push(engine::InputEvent::AppHidden()).Wait().Push(engine::InputEvent::AppShown());
+    driver.Step(3);
+    EXPECT_EQ(engine.time().timeScale(), 0.0f) << "the popup still holds its pause";
+    pause->Resume(&popup);
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
 }
 
 TEST_F(TimerPauseTest, PendingActionsDieWithTheTimer) {
