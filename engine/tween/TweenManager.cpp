@@ -12,9 +12,7 @@ using detail::TweenRecord;
 using detail::TweenValue;
 
 TweenManager::TweenManager(Engine& engine)
-    : engine_(&engine),
-      link_(std::make_shared<detail::TweenLink>(detail::TweenLink{this})),
-      player_(pool_, engine.random()) {}
+    : link_(std::make_shared<detail::TweenLink>(detail::TweenLink{this})), player_(pool_, engine.random()) {}
 
 TweenManager::~TweenManager() {
     link_->manager = nullptr;

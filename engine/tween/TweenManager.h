@@ -172,7 +172,6 @@ private:
     int CountWhere(const void* target, const TweenId* id);
     bool Matches(std::uint32_t index, const void* target, const TweenId* id);
 
-    Engine* engine_;
     std::shared_ptr<detail::TweenLink> link_;
     detail::TweenPool pool_;
     detail::TweenPlayer player_;

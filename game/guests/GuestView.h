@@ -27,6 +27,8 @@ public:
     Guest* _guest = nullptr;
     std::vector<GuestViewTransition> _transitions;
 
+    using View::Hide;
+    using View::Show;
     void Show(Guest&) { View::Show(); }
     void Hide(Guest&) { View::Hide(); }
 
