@@ -71,17 +71,12 @@ bool NavPathFinder::FindPath(const NavMesh& mesh, Vector3 from, Vector3 to, floa
 NavPathStatus NavPathFinder::Search(const NavMesh& mesh, int start, int goal, int maxExpandedNodes,
                                     int& expanded) {
     auto count = static_cast<std::size_t>(mesh.nodeCount());
-    if (g_.size() != count) {
-        g_.assign(count, 0.0f);
-        parent_.assign(count, -1);
-        via_.assign(count, -1);
-        seen_.assign(count, 0);
-        closed_.assign(count, 0);
+    if (nodeState_.size() != count) {
+        nodeState_.assign(count, NodeState{});
         stamp_ = 0;
     }
-    if (++stamp_ == 0) {
-        std::fill(seen_.begin(), seen_.end(), 0);
-        std::fill(closed_.begin(), closed_.end(), 0);
+    if (++stamp_ > NodeState::kMaxStamp) {
+        std::fill(nodeState_.begin(), nodeState_.end(), NodeState{});
         stamp_ = 1;
     }
     goal_ = goal;
@@ -90,21 +85,19 @@ NavPathStatus NavPathFinder::Search(const NavMesh& mesh, int start, int goal, in
     goalCenter_ = mesh.NodeCenter(goal);
 
     open_.clear();
-    seen_[start] = stamp_;
-    g_[start] = 0.0f;
-    parent_[start] = -1;
-    via_[start] = -1;
+    nodeState_[start] = {0.0f, -1, -1, stamp_ << 1};
     float h = Heuristic(mesh, start);
     open_.push_back({h, h, 0.0f, start});
     while (!open_.empty()) {
-        std::pop_heap(open_.begin(), open_.end(), Later);
+        std::pop_heap(open_.begin(), open_.end(), Later{});
         Open top = open_.back();
         open_.pop_back();
-        if (closed_[top.node] == stamp_ || top.g > g_[top.node]) continue;
-        closed_[top.node] = stamp_;
+        NodeState& state = nodeState_[top.node];
+        if (state.visit == ((stamp_ << 1) | 1u) || top.g > state.g) continue;
+        state.visit |= 1u;
         if (top.node == goal) {
             nodes_.clear();
-            for (int n = goal; n >= 0; n = parent_[n]) nodes_.push_back(n);
+            for (int n = goal; n >= 0; n = nodeState_[n].parent) nodes_.push_back(n);
             std::reverse(nodes_.begin(), nodes_.end());
             return NavPathStatus::Complete;
         }
@@ -120,16 +113,18 @@ void NavPathFinder::Expand(const NavMesh& mesh, int node) {
     const NavGrid& grid = mesh.floor(floor);
     const int base = mesh.floorBase(floor);
     const int w = grid.width();
-    const Scan scan{grid.walkableCells(), mesh.linkCells(floor), w, grid.depth(),
-                    floor == goalFloor_ ? grid.Index(goalCell_.x, goalCell_.z) : -1};
+    const bool goalHere = floor == goalFloor_;
+    const Scan scan{grid.walkableCells(), &mesh.jumps(floor),          w,
+                    grid.depth(),         goalHere ? goalCell_.x : -1, goalHere ? goalCell_.z : -1};
     const int x = (node - base) % w, z = (node - base) / w;
 
     // Only the neighbours that no shorter walk around this node reaches are searched from it.
     Direction dirs[8];
     int dirCount = 0;
-    int parent = parent_[node];
-    if (parent >= 0 && via_[node] < 0) {
-        NavCell from = mesh.CellOfNode(parent);
+    const NodeState& state = nodeState_[node];
+    const int parent = state.parent;
+    if (parent >= 0 && state.via < 0) {
+        const NavCell from{(parent - base) % w, (parent - base) / w};
         int dx = Sign(x - from.x), dz = Sign(z - from.z);
         if (dx != 0 && dz != 0) {
             bool side = scan.Free(x + dx, z), ahead = scan.Free(x, z + dz);
@@ -137,14 +132,19 @@ void NavPathFinder::Expand(const NavMesh& mesh, int node) {
             if (side) dirs[dirCount++] = {dx, 0};
             if (side && ahead) dirs[dirCount++] = {dx, dz};
         } else if (dx != 0) {
-            bool next = scan.Free(x + dx, z), up = scan.Free(x, z + 1), down = scan.Free(x, z - 1);
+            // A side cell is left to the cell behind when that reaches it diagonally.
+            bool next = scan.Free(x + dx, z);
+            bool up = scan.Free(x, z + 1) && !scan.Free(x - dx, z + 1);
+            bool down = scan.Free(x, z - 1) && !scan.Free(x - dx, z - 1);
             if (next) dirs[dirCount++] = {dx, 0};
             if (next && up) dirs[dirCount++] = {dx, 1};
             if (next && down) dirs[dirCount++] = {dx, -1};
             if (up) dirs[dirCount++] = {0, 1};
             if (down) dirs[dirCount++] = {0, -1};
         } else {
-            bool next = scan.Free(x, z + dz), right = scan.Free(x + 1, z), left = scan.Free(x - 1, z);
+            bool next = scan.Free(x, z + dz);
+            bool right = scan.Free(x + 1, z) && !scan.Free(x + 1, z - dz);
+            bool left = scan.Free(x - 1, z) && !scan.Free(x - 1, z - dz);
             if (next) dirs[dirCount++] = {0, dz};
             if (next && right) dirs[dirCount++] = {1, dz};
             if (next && left) dirs[dirCount++] = {-1, dz};
@@ -156,13 +156,21 @@ void NavPathFinder::Expand(const NavMesh& mesh, int node) {
         dirCount = 8;
     }
 
-    const float cellSize = grid.cellSize();
-    const float g = g_[node];
+    // The jump points are all found before any is relaxed so that the reads of their states overlap.
+    NavCell found[8];
+    int foundCount = 0;
     for (int i = 0; i < dirCount; ++i) {
         int jx = x, jz = z;
         if (!Jump(scan, jx, jz, dirs[i].dx, dirs[i].dz)) continue;
-        float h = floor == goalFloor_ ? Octile(jx - goalCell_.x, jz - goalCell_.z) * cellSize
-                                      : Vector3::Distance(grid.CellCenter(jx, jz), goalCenter_);
+        found[foundCount++] = {jx, jz};
+        __builtin_prefetch(&nodeState_[base + jz * w + jx], 1);
+    }
+    const float cellSize = grid.cellSize();
+    const float g = state.g;
+    for (int i = 0; i < foundCount; ++i) {
+        const auto [jx, jz] = found[i];
+        float h = goalHere ? Octile(jx - goalCell_.x, jz - goalCell_.z) * cellSize
+                           : Vector3::Distance(grid.CellCenter(jx, jz), goalCenter_);
         Relax(node, base + jz * w + jx, g + Octile(jx - x, jz - z) * cellSize, h, -1);
     }
     if (mesh.HasLinks(node)) {
@@ -173,18 +181,11 @@ void NavPathFinder::Expand(const NavMesh& mesh, int node) {
 }
 
 void NavPathFinder::Relax(int from, int to, float g, float h, int link) {
-    if (seen_[to] == stamp_ && g >= g_[to]) return;
-    seen_[to] = stamp_;
-    closed_[to] = 0;
-    g_[to] = g;
-    parent_[to] = from;
-    via_[to] = link;
+    NodeState& state = nodeState_[to];
+    if ((state.visit >> 1) == stamp_ && g >= state.g) return;
+    state = {g, from, link, stamp_ << 1};
     open_.push_back({g + h, h, g, to});
-    std::push_heap(open_.begin(), open_.end(), Later);
-}
-
-bool NavPathFinder::Later(const Open& a, const Open& b) {
-    return a.f > b.f || (a.f == b.f && a.h > b.h);
+    std::push_heap(open_.begin(), open_.end(), Later{});
 }
 
 float NavPathFinder::Heuristic(const NavMesh& mesh, int node) const {
@@ -195,49 +196,70 @@ float NavPathFinder::Heuristic(const NavMesh& mesh, int node) const {
     return Vector3::Distance(mesh.NodeCenter(node), goalCenter_);
 }
 
+// The walk is the one that steps cell by cell, stopping where a straight walk from the cell reached finds a
+// jump point, a link end or the goal; the baked spans stand in for the steps and only the goal is checked
+// here.
 bool NavPathFinder::Jump(const Scan& scan, int& x, int& z, int dx, int dz) {
     if (dx == 0 || dz == 0) return JumpStraight(scan, x, z, dx, dz);
-    for (;;) {
-        if (!scan.Free(x + dx, z) || !scan.Free(x, z + dz) || !scan.Free(x + dx, z + dz)) return false;
-        x += dx;
-        z += dz;
-        if (scan.Stop(x, z)) return true;
-        int sx = x, sz = z;
-        if (JumpStraight(scan, sx, sz, dx, 0)) return true;
-        sx = x;
-        sz = z;
-        if (JumpStraight(scan, sx, sz, 0, dz)) return true;
+    const int steps = scan.jumps->Steps(z * scan.width + x, NavJumpTable::DirectionIndex(dx, dz));
+    if (steps == 0) return false;
+    const int reach = steps > 0 ? steps : -steps;
+    int stop = steps > 0 ? steps : reach + 1;
+    if (scan.GoalOnFloor()) {
+        // The goal is found from the diagonal only where the walk crosses the goal's row or column.
+        const int toRow = (scan.goalZ - z) * dz;
+        if (toRow > 0 && toRow < stop) {
+            const int cx = x + toRow * dx, left = (scan.goalX - cx) * dx;
+            if (left == 0 || (left > 0 && left <= StraightReach(scan, cx, scan.goalZ, dx, 0))) stop = toRow;
+        }
+        const int toColumn = (scan.goalX - x) * dx;
+        if (toColumn > 0 && toColumn < stop) {
+            const int cz = z + toColumn * dz, left = (scan.goalZ - cz) * dz;
+            if (left == 0 || (left > 0 && left <= StraightReach(scan, scan.goalX, cz, 0, dz)))
+                stop = toColumn;
+        }
     }
+    if (stop > reach) return false;
+    x += stop * dx;
+    z += stop * dz;
+    return true;
 }
 
 bool NavPathFinder::JumpStraight(const Scan& scan, int& x, int& z, int dx, int dz) {
-    for (;;) {
-        if (!scan.Free(x + dx, z + dz)) return false;
-        x += dx;
-        z += dz;
-        if (scan.Stop(x, z)) return true;
-        // A side cell that the cell behind could not reach directly turns the walk here.
-        if (dx != 0) {
-            if ((scan.Free(x, z + 1) && !scan.Free(x - dx, z + 1)) ||
-                (scan.Free(x, z - 1) && !scan.Free(x - dx, z - 1)))
-                return true;
-        } else {
-            if ((scan.Free(x + 1, z) && !scan.Free(x + 1, z - dz)) ||
-                (scan.Free(x - 1, z) && !scan.Free(x - 1, z - dz)))
-                return true;
+    const int steps = scan.jumps->Steps(z * scan.width + x, NavJumpTable::DirectionIndex(dx, dz));
+    if (steps == 0) return false;
+    const int reach = steps > 0 ? steps : -steps;
+    if (scan.GoalOnFloor()) {
+        const int toGoal = dx != 0 ? (z == scan.goalZ ? (scan.goalX - x) * dx : 0)
+                                   : (x == scan.goalX ? (scan.goalZ - z) * dz : 0);
+        if (toGoal > 0 && toGoal <= reach) {
+            x += toGoal * dx;
+            z += toGoal * dz;
+            return true;
         }
     }
+    if (steps < 0) return false;
+    x += steps * dx;
+    z += steps * dz;
+    return true;
+}
+
+// How many cells a straight walk passes before it stops or is blocked.
+int NavPathFinder::StraightReach(const Scan& scan, int x, int z, int dx, int dz) {
+    const int steps = scan.jumps->Steps(z * scan.width + x, NavJumpTable::DirectionIndex(dx, dz));
+    return steps > 0 ? steps : -steps;
 }
 
 void NavPathFinder::BuildCorners(const NavMesh& mesh, Vector3 start, Vector3 goal, NavPath& path) {
     path.corners.clear();
     for (std::size_t i = 0; i < nodes_.size();) {
         std::size_t j = i;
-        while (j + 1 < nodes_.size() && via_[nodes_[j + 1]] < 0) ++j;
+        while (j + 1 < nodes_.size() && nodeState_[nodes_[j + 1]].via < 0) ++j;
         raw_.clear();
-        raw_.push_back(i == 0 ? start : mesh.links()[via_[nodes_[i]]].PointAt(nodes_[i]));
+        raw_.push_back(i == 0 ? start : mesh.links()[nodeState_[nodes_[i]].via].PointAt(nodes_[i]));
         for (std::size_t k = i; k <= j; ++k) raw_.push_back(mesh.NodeCenter(nodes_[k]));
-        raw_.push_back(j + 1 == nodes_.size() ? goal : mesh.links()[via_[nodes_[j + 1]]].PointAt(nodes_[j]));
+        raw_.push_back(
+            j + 1 == nodes_.size() ? goal : mesh.links()[nodeState_[nodes_[j + 1]].via].PointAt(nodes_[j]));
         Smooth(mesh.floor(mesh.FloorOfNode(nodes_[i])), path);
         i = j + 1;
     }
