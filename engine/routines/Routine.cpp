@@ -28,12 +28,14 @@ void Routine::await_resume() {
 }
 
 bool RoutineHandle::running() const {
-    return record_ && !record_->finished;
+    if (!pool_) return false;
+    const RoutineRecord& record = pool_->slots[slot_];
+    return record.generation == generation_ && !record.finished;
 }
 
 void RoutineHandle::await_suspend(Routine::Handle waiter) {
     RoutineRecord* record = waiter.promise().record;
-    record->awaited = record_;
+    record->awaited = *this;
     record->WaitFor(RoutineWait::Routine, waiter);
 }
 

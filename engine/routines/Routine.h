@@ -13,6 +13,7 @@ namespace engine {
 class Behaviour;
 class RoutineScheduler;
 struct RoutineRecord;
+struct RoutinePool;
 
 // A timed routine: a coroutine that waits with `co_await` for seconds of game time, real seconds, the
 // next frame, a condition or another routine. Start it with Behaviour::StartRoutine; awaiting a Routine
@@ -74,15 +75,20 @@ private:
     Handle parent_;
 };
 
-// A started routine, for stopping it or waiting for it to end. Empty when the start was refused.
+// A started routine, for stopping it or waiting for it to end. Empty when the start was refused. It names a
+// slot of the scheduler's pool and the slot's generation at the start, so that it reads as ended once the
+// routine is over, even after the slot serves another routine or the scheduler is gone.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::shared_ptr<RoutineRecord> record) : record_(std::move(record)) {}
+    RoutineHandle(std::shared_ptr<const RoutinePool> pool, std::uint32_t slot, std::uint32_t generation)
+        : pool_(std::move(pool)), slot_(slot), generation_(generation) {}
 
     bool running() const;
-    explicit operator bool() const { return static_cast<bool>(record_); }
-    bool operator==(const RoutineHandle& other) const { return record_ == other.record_; }
+    explicit operator bool() const { return static_cast<bool>(pool_); }
+    bool operator==(const RoutineHandle& other) const {
+        return pool_ == other.pool_ && slot_ == other.slot_ && generation_ == other.generation_;
+    }
 
     bool await_ready() const noexcept { return !running(); }
     void await_suspend(Routine::Handle waiter);
@@ -90,7 +96,9 @@ public:
 
 private:
     friend class RoutineScheduler;
-    std::shared_ptr<RoutineRecord> record_;
+    std::shared_ptr<const RoutinePool> pool_;
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
 };
 
 // Waits `seconds` of game time (frozen while the time scale is 0). A wait of 0 still ends in a later frame.
