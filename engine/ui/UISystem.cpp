@@ -7,6 +7,7 @@
 
 #include "engine/events/Log.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -26,7 +27,7 @@ namespace {
 template <class Interface>
 bool HasHandler(const GameObject& object) {
     for (const auto& component : object.components()) {
-        if (dynamic_cast<Interface*>(component.get()) && component->enabledInLifecycle()) return true;
+        if (ComponentType::Cast<Interface>(component.get()) && component->enabledInLifecycle()) return true;
     }
     return false;
 }
@@ -48,13 +49,13 @@ void Send(GameObject* object, const char* what, Call&& call) {
     if (!object || !object->activeInHierarchy()) return;
     std::vector<Handle<Component>> receivers;
     for (const auto& component : object->components()) {
-        if (dynamic_cast<Interface*>(component.get())) receivers.emplace_back(component.get());
+        if (ComponentType::Cast<Interface>(component.get())) receivers.emplace_back(component.get());
     }
     for (const Handle<Component>& receiver : receivers) {
         Component* component = receiver.get();
         if (!component || !component->enabledInLifecycle()) continue;
         try {
-            call(*dynamic_cast<Interface*>(component));
+            call(*ComponentType::Cast<Interface>(component));
         } catch (const std::exception& e) {
             Log::Error(std::string(what) + " of " + component->TypeName() + " on '" + object->name() +
                        "' failed: " + e.what());
@@ -84,7 +85,7 @@ void LayOut(RectTransform& node) {
     auto* group = object.GetComponent<LayoutGroup>();
     if (group && group->isActiveAndEnabled()) group->SetLayout();
     for (Transform* child : node.children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) LayOut(*rect);
+        if (auto* rect = ComponentType::Cast<RectTransform>(child)) LayOut(*rect);
     }
 }
 
