@@ -1,10 +1,20 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/LayoutSizes.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
+
+void ContentSizeFitter::OnEnable() {
+    engine().ui().Register(*this);
+}
+
+void ContentSizeFitter::OnDisable() {
+    engine().ui().Unregister(*this);
+}
 
 void ContentSizeFitter::Fit() {
     auto* rect = ComponentType::Cast<RectTransform>(&transform());

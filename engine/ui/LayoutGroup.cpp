@@ -1,11 +1,21 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
+
+void LayoutGroup::OnEnable() {
+    engine().ui().Register(*this);
+}
+
+void LayoutGroup::OnDisable() {
+    engine().ui().Unregister(*this);
+}
 
 RectTransform* LayoutGroup::rectTransform() const {
     return ComponentType::Cast<RectTransform>(&transform());

@@ -77,16 +77,18 @@ std::vector<int> HierarchyPath(Engine& engine, const Transform& transform) {
     return path;
 }
 
-void LayOut(RectTransform& node) {
-    GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy()) return;
-    auto* fitter = object.GetComponent<ContentSizeFitter>();
-    if (fitter && fitter->isActiveAndEnabled()) fitter->Fit();
-    auto* group = object.GetComponent<LayoutGroup>();
-    if (group && group->isActiveAndEnabled()) group->SetLayout();
-    for (Transform* child : node.children()) {
-        if (auto* rect = ComponentType::Cast<RectTransform>(child)) LayOut(*rect);
+// Whether the layout pass reaches the object: an enabled root canvas on it or above it, with nothing but
+// rects on the way down.
+bool ReachedByLayout(const GameObject& object) {
+    for (const Transform* node = &object.transform(); node;) {
+        for (const auto& component : node->gameObject().components()) {
+            const Canvas* canvas = ComponentType::Cast<const Canvas>(component.get());
+            if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) return true;
+        }
+        const Transform* parent = node->parent();
+        node = parent && ComponentType::Cast<const RectTransform>(parent) ? parent : nullptr;
     }
+    return false;
 }
 
 }  // namespace
@@ -97,7 +99,8 @@ UISystem::~UISystem() = default;
 
 void UISystem::ProcessInput(Input& input) {
     UpdateLayout();
-    const std::vector<Graphic*> targets = Targets();
+    // With no pointer on the screen nothing is hit-tested, so the targets are gathered only when one is.
+    const std::vector<Graphic*> targets = input.pointers().empty() ? std::vector<Graphic*>{} : Targets();
     overUI_.clear();
     std::vector<Handle<Graphic>> hits;
     for (const Pointer& pointer : input.pointers()) {
@@ -127,7 +130,42 @@ void UISystem::UpdateLayout() {
                                                                           : 1.0f);
             FitCanvas(*canvas, screen);
         }
-        LayOut(*rect);
+    }
+    RunLayouts();
+}
+
+void UISystem::RunLayouts() {
+    // A node's fitter runs before its group, and both before those of the nodes below it; only the first
+    // fitter and the first group of an object take part.
+    struct Step {
+        std::vector<int> path;
+        int kind;
+        Component* layout;
+        bool operator<(const Step& other) const {
+            return path != other.path ? path < other.path : kind < other.kind;
+        }
+    };
+    std::vector<Step> steps;
+    for (const Handle<Component>& handle : layouts_) {
+        Component* layout = handle.get();
+        if (!layout || !layout->enabledInLifecycle()) continue;
+        GameObject& object = layout->gameObject();
+        if (!object.activeInHierarchy() || !ComponentType::Cast<RectTransform>(&object.transform())) continue;
+        auto* fitter = ComponentType::Cast<ContentSizeFitter>(layout);
+        if (fitter ? object.GetComponent<ContentSizeFitter>() != fitter
+                   : object.GetComponent<LayoutGroup>() != ComponentType::Cast<LayoutGroup>(layout))
+            continue;
+        if (!ReachedByLayout(object)) continue;
+        steps.push_back({HierarchyPath(*engine_, object.transform()), fitter ? 0 : 1, layout});
+    }
+    std::sort(steps.begin(), steps.end());
+    for (const Step& step : steps) {
+        if (auto* fitter = ComponentType::Cast<ContentSizeFitter>(step.layout)) {
+            if (fitter->isActiveAndEnabled()) fitter->Fit();
+        } else if (auto* group = ComponentType::Cast<LayoutGroup>(step.layout);
+                   group && group->isActiveAndEnabled()) {
+            group->SetLayout();
+        }
     }
 }
 
@@ -145,6 +183,14 @@ void UISystem::Register(FloatingJoystick& joystick) {
 
 void UISystem::Unregister(FloatingJoystick& joystick) {
     std::erase_if(joysticks_, [&](const Handle<FloatingJoystick>& h) { return !h || h.get() == &joystick; });
+}
+
+void UISystem::Register(Component& layout) {
+    layouts_.emplace_back(&layout);
+}
+
+void UISystem::Unregister(Component& layout) {
+    std::erase_if(layouts_, [&](const Handle<Component>& h) { return !h || h.get() == &layout; });
 }
 
 std::vector<Canvas*> UISystem::Canvases() const {
@@ -173,16 +219,25 @@ Graphic* UISystem::Raycast(Vector2 screenPoint) const {
 }
 
 std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
-    std::vector<Canvas*> layers;
+    // Each layer's place is read once: both settings come from the canvases above it.
+    struct Layer {
+        bool overlay;
+        int sortingOrder;
+        Canvas* canvas;
+    };
+    std::vector<Layer> keyed;
     for (Canvas* canvas : Canvases()) {
-        if (canvas->rectTransform() && canvas->sortingCanvas() == canvas) layers.push_back(canvas);
+        if (canvas->rectTransform() && canvas->sortingCanvas() == canvas)
+            keyed.push_back(
+                {canvas->renderMode() == RenderMode::ScreenSpaceOverlay, canvas->sortingOrder(), canvas});
     }
-    std::stable_sort(layers.begin(), layers.end(), [](Canvas* a, Canvas* b) {
-        bool aOverlay = a->renderMode() == RenderMode::ScreenSpaceOverlay;
-        bool bOverlay = b->renderMode() == RenderMode::ScreenSpaceOverlay;
-        if (aOverlay != bOverlay) return !aOverlay;
-        return a->sortingOrder() < b->sortingOrder();
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Layer& a, const Layer& b) {
+        if (a.overlay != b.overlay) return !a.overlay;
+        return a.sortingOrder < b.sortingOrder;
     });
+    std::vector<Canvas*> layers;
+    layers.reserve(keyed.size());
+    for (const Layer& layer : keyed) layers.push_back(layer.canvas);
     return layers;
 }
 
