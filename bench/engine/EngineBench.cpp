@@ -149,9 +149,10 @@ int main() {
         engine::HeadlessDriver idleDriver(idle);
         for (int i = 0; i < count; ++i) idle.CreateGameObject("Idler")->AddComponent<Idler>();
         idleDriver.Step(3);
-        long bareResumes = 0;
+        // Each counts its resumes in its own place, as each waiter does, the places side by side.
+        std::vector<long> bareResumes(count, 0);
         std::vector<BareCoroutine> bare;
-        for (int i = 0; i < count; ++i) bare.push_back(Loop(bareResumes));
+        for (int i = 0; i < count; ++i) bare.push_back(Loop(bareResumes[i]));
         // A resume is what a frame of waiters costs beyond the same frame of idle behaviours.
         auto best = BestTakingTurns(7, {[&] { driver.Step(frames); }, [&] { idleDriver.Step(frames); },
                                         [&] {
@@ -167,7 +168,7 @@ int main() {
         std::printf("allocations_per_steady_frame_routines = %.2f count\n",
                     static_cast<double>(g_allocations - before) / frames);
         for (BareCoroutine& c : bare) c.handle.destroy();
-        if (bareResumes == 0) std::printf("raw resume limit did not run\n");
+        if (bareResumes.front() == 0) std::printf("raw resume limit did not run\n");
     }
     return 0;
 }

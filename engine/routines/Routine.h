@@ -15,13 +15,29 @@ class RoutineScheduler;
 struct RoutineRecord;
 struct RoutinePool;
 
+// What a suspended routine waits for; the waits that hold a condition or a routine come last.
+enum class RoutineWait : std::uint8_t { None, Seconds, RealSeconds, NextFrame, Until, While, Routine };
+
+// Where a started routine stands: the coroutine to resume next and what it waits for. The part of a
+// routine's record that the commonest waits write, visible here so that they are written in place.
+struct RoutinePoint {
+    coro::coroutine_handle<> current;
+    RoutineWait wait = RoutineWait::None;
+
+    void WaitFor(RoutineWait kind, coro::coroutine_handle<> at) {
+        wait = kind;
+        current = at;
+    }
+};
+
 // A timed routine: a coroutine that waits with `co_await` for seconds of game time, real seconds, the
 // next frame, a condition or another routine. Start it with Behaviour::StartRoutine; awaiting a Routine
 // inside another runs it at once as a nested step.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
-        RoutineRecord* record = nullptr;
+        // The record of the started routine this coroutine runs in (a RoutineRecord).
+        RoutinePoint* record = nullptr;
         coro::coroutine_handle<> continuation;
         std::exception_ptr error;
 
@@ -120,7 +136,9 @@ struct WaitForSecondsRealtime {
 // Resumes in the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().record->WaitFor(RoutineWait::NextFrame, h);
+    }
     void await_resume() const noexcept {}
 };
 

@@ -156,8 +156,7 @@ int RoutineScheduler::runningCount() const {
 
 void RoutineScheduler::Resume(RoutineRecord& record, long frame) {
     // Only the waits that hold something let go of it: most resumes come from a frame or a timer.
-    if (record.wait == RoutineWait::Until || record.wait == RoutineWait::While) record.predicate = nullptr;
-    if (record.wait == RoutineWait::Routine) record.awaited = {};
+    if (record.wait >= RoutineWait::Until) ReleaseWait(record);
     record.wait = RoutineWait::None;
     record.running = true;
     do {
@@ -166,21 +165,28 @@ void RoutineScheduler::Resume(RoutineRecord& record, long frame) {
     } while (record.transfer && !record.stopRequested);
     record.running = false;
     record.waitingSinceFrame = frame;
-    if (record.root.done() || record.stopRequested) {
-        auto& promise = record.root.handle_.promise();
-        if (promise.error) {
-            try {
-                std::rethrow_exception(promise.error);
-            } catch (const std::exception& e) {
-                Log::Error("Routine of " + record.owner->TypeName() + " on '" + record.owner->name() +
-                           "' failed: " + e.what());
-            } catch (...) {
-                Log::Error("Routine of " + record.owner->TypeName() + " on '" + record.owner->name() +
-                           "' failed with an unknown error");
-            }
+    if (record.root.done() || record.stopRequested) End(record);
+}
+
+void RoutineScheduler::ReleaseWait(RoutineRecord& record) {
+    record.predicate = nullptr;
+    record.awaited = {};
+}
+
+void RoutineScheduler::End(RoutineRecord& record) {
+    auto& promise = record.root.handle_.promise();
+    if (promise.error) {
+        try {
+            std::rethrow_exception(promise.error);
+        } catch (const std::exception& e) {
+            Log::Error("Routine of " + record.owner->TypeName() + " on '" + record.owner->name() +
+                       "' failed: " + e.what());
+        } catch (...) {
+            Log::Error("Routine of " + record.owner->TypeName() + " on '" + record.owner->name() +
+                       "' failed with an unknown error");
         }
-        Finish(record);
     }
+    Finish(record);
 }
 
 void RoutineScheduler::Finish(RoutineRecord& record) {

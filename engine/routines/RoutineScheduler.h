@@ -13,18 +13,14 @@ namespace engine {
 class Behaviour;
 class Time;
 
-enum class RoutineWait : std::uint8_t { None, Seconds, RealSeconds, NextFrame, Until, While, Routine };
-
 // The state of one started routine, in a slot of the scheduler's pool that serves the next routine once
 // this one has ended; the generation counts the routines the slot has served. What a resume reads comes
 // first, in the slot's first cache line.
-struct alignas(64) RoutineRecord {
-    coro::coroutine_handle<> current;
+struct alignas(64) RoutineRecord : RoutinePoint {
     double wakeAt = 0.0;
     // Set by the scheduler after each resume: a wait begun in a frame never ends in that frame.
     long waitingSinceFrame = 0;
     Routine root;
-    RoutineWait wait = RoutineWait::None;
     bool finished = true;
     bool running = false;
     // Set when control moves between a routine and a nested one; the scheduler resumes `current` again.
@@ -36,11 +32,6 @@ struct alignas(64) RoutineRecord {
     Behaviour* owner = nullptr;
     std::function<bool()> predicate;
     RoutineHandle awaited;
-
-    void WaitFor(RoutineWait kind, coro::coroutine_handle<> at) {
-        wait = kind;
-        current = at;
-    }
 };
 
 // The slots of one scheduler; shared with the handles so that they can still be read once it is gone.
@@ -72,6 +63,10 @@ private:
     RoutineRecord* Find(const RoutineHandle& routine) const;
     RoutineRecord& Acquire();
     void Resume(RoutineRecord& record, long frame);
+    // Kept out of the resume itself, which stays small: letting go of a condition or an awaited routine,
+    // and the end of a routine.
+    [[gnu::noinline]] static void ReleaseWait(RoutineRecord& record);
+    [[gnu::noinline]] void End(RoutineRecord& record);
     // False (and the routine finished, logged) when the condition cannot be evaluated.
     bool CheckPredicate(RoutineRecord& record, bool& due);
     void Finish(RoutineRecord& record);
