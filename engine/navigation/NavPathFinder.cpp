@@ -15,18 +15,6 @@ float Octile(int dx, int dz) {
     return static_cast<float>(std::max(dx, dz)) + (kDiagonal - 1.0f) * static_cast<float>(std::min(dx, dz));
 }
 
-int Sign(int v) {
-    return (v > 0) - (v < 0);
-}
-
-struct Direction {
-    int dx;
-    int dz;
-};
-
-constexpr Direction kAllDirections[8] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
-                                         {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-
 }  // namespace
 
 bool NavPathFinder::FindPath(const NavMesh& mesh, Vector3 from, Vector3 to, float snapDistance,
@@ -85,7 +73,7 @@ NavPathStatus NavPathFinder::Search(const NavMesh& mesh, int start, int goal, in
     goalCenter_ = mesh.NodeCenter(goal);
 
     open_.clear();
-    nodeState_[start] = {0.0f, -1, -1, stamp_ << 1};
+    nodeState_[start] = {0.0f, -1, -1, NodeState::Seen(stamp_, NodeState::kAnyWay)};
     float h = Heuristic(mesh, start);
     open_.push_back({h, h, 0.0f, start});
     while (!open_.empty()) {
@@ -93,8 +81,8 @@ NavPathStatus NavPathFinder::Search(const NavMesh& mesh, int start, int goal, in
         Open top = open_.back();
         open_.pop_back();
         NodeState& state = nodeState_[top.node];
-        if (state.visit == ((stamp_ << 1) | 1u) || top.g > state.g) continue;
-        state.visit |= 1u;
+        if ((state.visit & NodeState::kClosed) || top.g > state.g) continue;
+        state.visit |= NodeState::kClosed;
         if (top.node == goal) {
             nodes_.clear();
             for (int n = goal; n >= 0; n = nodeState_[n].parent) nodes_.push_back(n);
@@ -116,74 +104,78 @@ void NavPathFinder::Expand(const NavMesh& mesh, int node) {
     const bool goalHere = floor == goalFloor_;
     const Scan scan{grid.walkableCells(), &mesh.jumps(floor),          w,
                     grid.depth(),         goalHere ? goalCell_.x : -1, goalHere ? goalCell_.z : -1};
-    const int x = (node - base) % w, z = (node - base) / w;
+    const int local = node - base;
+    const int z = local / w, x = local - z * w;
 
     // Only the neighbours that no shorter walk around this node reaches are searched from it.
-    Direction dirs[8];
+    int dirs[8];
     int dirCount = 0;
     const NodeState& state = nodeState_[node];
-    const int parent = state.parent;
-    if (parent >= 0 && state.via < 0) {
-        const NavCell from{(parent - base) % w, (parent - base) / w};
-        int dx = Sign(x - from.x), dz = Sign(z - from.z);
+    const unsigned arrival = state.Arrival();
+    if (arrival != NodeState::kAnyWay) {
+        const auto [dx, dz] = kNavDirections[arrival];
+        auto add = [&](int ddx, int ddz) { dirs[dirCount++] = NavJumpTable::DirectionIndex(ddx, ddz); };
         if (dx != 0 && dz != 0) {
             bool side = scan.Free(x + dx, z), ahead = scan.Free(x, z + dz);
-            if (ahead) dirs[dirCount++] = {0, dz};
-            if (side) dirs[dirCount++] = {dx, 0};
-            if (side && ahead) dirs[dirCount++] = {dx, dz};
+            if (ahead) add(0, dz);
+            if (side) add(dx, 0);
+            if (side && ahead) add(dx, dz);
         } else if (dx != 0) {
             // A side cell is left to the cell behind when that reaches it diagonally.
             bool next = scan.Free(x + dx, z);
             bool up = scan.Free(x, z + 1) && !scan.Free(x - dx, z + 1);
             bool down = scan.Free(x, z - 1) && !scan.Free(x - dx, z - 1);
-            if (next) dirs[dirCount++] = {dx, 0};
-            if (next && up) dirs[dirCount++] = {dx, 1};
-            if (next && down) dirs[dirCount++] = {dx, -1};
-            if (up) dirs[dirCount++] = {0, 1};
-            if (down) dirs[dirCount++] = {0, -1};
+            if (next) add(dx, 0);
+            if (next && up) add(dx, 1);
+            if (next && down) add(dx, -1);
+            if (up) add(0, 1);
+            if (down) add(0, -1);
         } else {
             bool next = scan.Free(x, z + dz);
             bool right = scan.Free(x + 1, z) && !scan.Free(x + 1, z - dz);
             bool left = scan.Free(x - 1, z) && !scan.Free(x - 1, z - dz);
-            if (next) dirs[dirCount++] = {0, dz};
-            if (next && right) dirs[dirCount++] = {1, dz};
-            if (next && left) dirs[dirCount++] = {-1, dz};
-            if (right) dirs[dirCount++] = {1, 0};
-            if (left) dirs[dirCount++] = {-1, 0};
+            if (next) add(0, dz);
+            if (next && right) add(1, dz);
+            if (next && left) add(-1, dz);
+            if (right) add(1, 0);
+            if (left) add(-1, 0);
         }
     } else {
-        std::copy(std::begin(kAllDirections), std::end(kAllDirections), dirs);
-        dirCount = 8;
+        for (int d = 0; d < 8; ++d) dirs[dirCount++] = d;
     }
 
     // The jump points are all found before any is relaxed so that the reads of their states overlap.
-    NavCell found[8];
+    struct Found {
+        int x, z, direction;
+    };
+    Found found[8];
     int foundCount = 0;
     for (int i = 0; i < dirCount; ++i) {
         int jx = x, jz = z;
-        if (!Jump(scan, jx, jz, dirs[i].dx, dirs[i].dz)) continue;
-        found[foundCount++] = {jx, jz};
+        if (!Jump(scan, jx, jz, dirs[i])) continue;
+        found[foundCount++] = {jx, jz, dirs[i]};
         __builtin_prefetch(&nodeState_[base + jz * w + jx], 1);
     }
     const float cellSize = grid.cellSize();
     const float g = state.g;
     for (int i = 0; i < foundCount; ++i) {
-        const auto [jx, jz] = found[i];
+        const auto [jx, jz, direction] = found[i];
         float h = goalHere ? Octile(jx - goalCell_.x, jz - goalCell_.z) * cellSize
                            : Vector3::Distance(grid.CellCenter(jx, jz), goalCenter_);
-        Relax(node, base + jz * w + jx, g + Octile(jx - x, jz - z) * cellSize, h, -1);
+        Relax(node, base + jz * w + jx, g + Octile(jx - x, jz - z) * cellSize, h, -1,
+              static_cast<unsigned>(direction));
     }
     if (mesh.HasLinks(node)) {
         auto [first, last] = mesh.EdgesAt(node);
         for (const NavMesh::LinkEdge* edge = first; edge != last; ++edge)
-            Relax(node, edge->to, g + edge->cost, Heuristic(mesh, edge->to), edge->link);
+            Relax(node, edge->to, g + edge->cost, Heuristic(mesh, edge->to), edge->link, NodeState::kAnyWay);
     }
 }
 
-void NavPathFinder::Relax(int from, int to, float g, float h, int link) {
+void NavPathFinder::Relax(int from, int to, float g, float h, int link, unsigned arrival) {
     NodeState& state = nodeState_[to];
-    if ((state.visit >> 1) == stamp_ && g >= state.g) return;
-    state = {g, from, link, stamp_ << 1};
+    if (state.Stamp() == stamp_ && g >= state.g) return;
+    state = {g, from, link, NodeState::Seen(stamp_, arrival)};
     open_.push_back({g + h, h, g, to});
     std::push_heap(open_.begin(), open_.end(), Later{});
 }
@@ -199,23 +191,39 @@ float NavPathFinder::Heuristic(const NavMesh& mesh, int node) const {
 // The walk is the one that steps cell by cell, stopping where a straight walk from the cell reached finds a
 // jump point, a link end or the goal; the baked spans stand in for the steps and only the goal is checked
 // here.
-bool NavPathFinder::Jump(const Scan& scan, int& x, int& z, int dx, int dz) {
-    if (dx == 0 || dz == 0) return JumpStraight(scan, x, z, dx, dz);
-    const int steps = scan.jumps->Steps(z * scan.width + x, NavJumpTable::DirectionIndex(dx, dz));
+bool NavPathFinder::Jump(const Scan& scan, int& x, int& z, int direction) {
+    const auto [dx, dz] = kNavDirections[direction];
+    const int steps = scan.jumps->Steps(z * scan.width + x, direction);
     if (steps == 0) return false;
     const int reach = steps > 0 ? steps : -steps;
+    if (direction < 4) {
+        if (scan.GoalOnFloor()) {
+            const int toGoal = dx != 0 ? (z == scan.goalZ ? (scan.goalX - x) * dx : 0)
+                                       : (x == scan.goalX ? (scan.goalZ - z) * dz : 0);
+            if (toGoal > 0 && toGoal <= reach) {
+                x += toGoal * dx;
+                z += toGoal * dz;
+                return true;
+            }
+        }
+        if (steps < 0) return false;
+        x += steps * dx;
+        z += steps * dz;
+        return true;
+    }
     int stop = steps > 0 ? steps : reach + 1;
     if (scan.GoalOnFloor()) {
         // The goal is found from the diagonal only where the walk crosses the goal's row or column.
         const int toRow = (scan.goalZ - z) * dz;
         if (toRow > 0 && toRow < stop) {
             const int cx = x + toRow * dx, left = (scan.goalX - cx) * dx;
-            if (left == 0 || (left > 0 && left <= StraightReach(scan, cx, scan.goalZ, dx, 0))) stop = toRow;
+            if (left == 0 || (left > 0 && left <= StraightReach(scan, cx, scan.goalZ, dx > 0 ? 0 : 1)))
+                stop = toRow;
         }
         const int toColumn = (scan.goalX - x) * dx;
         if (toColumn > 0 && toColumn < stop) {
             const int cz = z + toColumn * dz, left = (scan.goalZ - cz) * dz;
-            if (left == 0 || (left > 0 && left <= StraightReach(scan, scan.goalX, cz, 0, dz)))
+            if (left == 0 || (left > 0 && left <= StraightReach(scan, scan.goalX, cz, dz > 0 ? 2 : 3)))
                 stop = toColumn;
         }
     }
@@ -225,28 +233,9 @@ bool NavPathFinder::Jump(const Scan& scan, int& x, int& z, int dx, int dz) {
     return true;
 }
 
-bool NavPathFinder::JumpStraight(const Scan& scan, int& x, int& z, int dx, int dz) {
-    const int steps = scan.jumps->Steps(z * scan.width + x, NavJumpTable::DirectionIndex(dx, dz));
-    if (steps == 0) return false;
-    const int reach = steps > 0 ? steps : -steps;
-    if (scan.GoalOnFloor()) {
-        const int toGoal = dx != 0 ? (z == scan.goalZ ? (scan.goalX - x) * dx : 0)
-                                   : (x == scan.goalX ? (scan.goalZ - z) * dz : 0);
-        if (toGoal > 0 && toGoal <= reach) {
-            x += toGoal * dx;
-            z += toGoal * dz;
-            return true;
-        }
-    }
-    if (steps < 0) return false;
-    x += steps * dx;
-    z += steps * dz;
-    return true;
-}
-
 // How many cells a straight walk passes before it stops or is blocked.
-int NavPathFinder::StraightReach(const Scan& scan, int x, int z, int dx, int dz) {
-    const int steps = scan.jumps->Steps(z * scan.width + x, NavJumpTable::DirectionIndex(dx, dz));
+int NavPathFinder::StraightReach(const Scan& scan, int x, int z, int direction) {
+    const int steps = scan.jumps->Steps(z * scan.width + x, direction);
     return steps > 0 ? steps : -steps;
 }
 

@@ -27,9 +27,17 @@ private:
         int node;
     };
     // What one query knows of a node, kept together so that a visit touches one cache line. `visit` holds the
-    // query's stamp above a closed bit; a node of an older stamp is unseen.
+    // query's stamp, the direction the node was reached in and a closed bit; a node of an older stamp is
+    // unseen.
     struct NodeState {
-        static constexpr std::uint32_t kMaxStamp = 0x7fffffffu;
+        static constexpr std::uint32_t kMaxStamp = (1u << 27) - 1;
+        static constexpr std::uint32_t kClosed = 1u;
+        // Reached from the start or over a link: every direction is searched from it.
+        static constexpr unsigned kAnyWay = 8;
+        static std::uint32_t Seen(std::uint32_t stamp, unsigned arrival) { return stamp << 5 | arrival << 1; }
+        std::uint32_t Stamp() const { return visit >> 5; }
+        unsigned Arrival() const { return (visit >> 1) & 15u; }
+
         float g = 0.0f;
         int parent = -1;
         int via = -1;
@@ -57,11 +65,10 @@ private:
     };
     NavPathStatus Search(const NavMesh& mesh, int start, int goal, int maxExpandedNodes, int& expanded);
     void Expand(const NavMesh& mesh, int node);
-    void Relax(int from, int to, float g, float h, int link);
+    void Relax(int from, int to, float g, float h, int link, unsigned arrival);
     float Heuristic(const NavMesh& mesh, int node) const;
-    static bool Jump(const Scan& scan, int& x, int& z, int dx, int dz);
-    static bool JumpStraight(const Scan& scan, int& x, int& z, int dx, int dz);
-    static int StraightReach(const Scan& scan, int x, int z, int dx, int dz);
+    static bool Jump(const Scan& scan, int& x, int& z, int direction);
+    static int StraightReach(const Scan& scan, int x, int z, int direction);
     void BuildCorners(const NavMesh& mesh, Vector3 start, Vector3 goal, NavPath& path);
     void Smooth(const NavGrid& grid, NavPath& path);
 
