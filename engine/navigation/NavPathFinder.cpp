@@ -52,6 +52,7 @@ bool NavPathFinder::FindPath(const NavMesh& mesh, Vector3 from, Vector3 to, floa
     path.status = Search(mesh, start->node, goal->node, maxExpandedNodes, expanded);
     path.expandedNodes = expanded;
     if (path.status != NavPathStatus::Complete) return false;
+    path.gridLength = nodeState_[goal->node].g;
     BuildCorners(mesh, start->point, goal->point, path);
     return true;
 }
@@ -61,6 +62,7 @@ NavPathStatus NavPathFinder::Search(const NavMesh& mesh, int start, int goal, in
     auto count = static_cast<std::size_t>(mesh.nodeCount());
     if (nodeState_.size() != count) {
         nodeState_.assign(count, NodeState{});
+        via_.assign(count, -1);
         stamp_ = 0;
     }
     if (++stamp_ > NodeState::kMaxStamp) {
@@ -85,8 +87,19 @@ NavPathStatus NavPathFinder::Search(const NavMesh& mesh, int start, int goal, in
         state.visit |= NodeState::kClosed;
         if (top.node == goal) {
             nodes_.clear();
-            for (int n = goal; n >= 0; n = nodeState_[n].parent) nodes_.push_back(n);
+            vias_.clear();
+            for (int n = goal; n >= 0;) {
+                const NodeState& step = nodeState_[n];
+                nodes_.push_back(n);
+                vias_.push_back(step.Arrival() == NodeState::kAnyWay && step.parent >= 0 ? via_[n] : -1);
+                if (step.corner >= 0) {
+                    nodes_.push_back(step.corner);
+                    vias_.push_back(-1);
+                }
+                n = step.parent;
+            }
             std::reverse(nodes_.begin(), nodes_.end());
+            std::reverse(vias_.begin(), vias_.end());
             return NavPathStatus::Complete;
         }
         if (expanded >= maxExpandedNodes) return NavPathStatus::SearchLimitReached;
@@ -144,38 +157,58 @@ void NavPathFinder::Expand(const NavMesh& mesh, int node) {
         for (int d = 0; d < 8; ++d) dirs[dirCount++] = d;
     }
 
-    // The jump points are all found before any is relaxed so that the reads of their states overlap.
-    struct Found {
-        int x, z, direction;
-    };
-    Found found[8];
-    int foundCount = 0;
-    for (int i = 0; i < dirCount; ++i) {
-        int jx = x, jz = z;
-        if (!Jump(scan, jx, jz, dirs[i])) continue;
-        found[foundCount++] = {jx, jz, dirs[i]};
-        __builtin_prefetch(&nodeState_[base + jz * w + jx], 1);
-    }
+    // A diagonal walk does not stop where a straight walk from it finds a jump point: it offers that jump
+    // point at once, with the turning cell as its corner, and goes on.
     const float cellSize = grid.cellSize();
     const float g = state.g;
-    for (int i = 0; i < foundCount; ++i) {
-        const auto [jx, jz, direction] = found[i];
+    auto offer = [&](int jx, int jz, int direction, int corner, float steps) {
         float h = goalHere ? Octile(jx - goalCell_.x, jz - goalCell_.z) * cellSize
                            : Vector3::Distance(grid.CellCenter(jx, jz), goalCenter_);
-        Relax(node, base + jz * w + jx, g + Octile(jx - x, jz - z) * cellSize, h, -1,
-              static_cast<unsigned>(direction));
+        Relax(node, base + jz * w + jx, g + steps * cellSize, h, static_cast<unsigned>(direction), corner,
+              -1);
+    };
+    const std::uint8_t* links = mesh.linkCells(floor);
+    const int goalIndex = goalHere ? goalCell_.z * w + goalCell_.x : -1;
+    for (int i = 0; i < dirCount; ++i) {
+        const int direction = dirs[i];
+        if (direction < 4) {
+            int jx = x, jz = z;
+            if (Jump(scan, jx, jz, direction))
+                offer(jx, jz, direction, -1, static_cast<float>(std::abs(jx - x) + std::abs(jz - z)));
+            continue;
+        }
+        const auto [dx, dz] = kNavDirections[direction];
+        const int alongX = dx > 0 ? 0 : 1, alongZ = dz > 0 ? 2 : 3;
+        int cx = x, cz = z;
+        while (Jump(scan, cx, cz, direction)) {
+            const float diagonal = kDiagonal * static_cast<float>(std::abs(cx - x));
+            const int cell = cz * w + cx;
+            // The goal and link ends are nodes of their own.
+            if (cell == goalIndex || links[cell]) {
+                offer(cx, cz, direction, -1, diagonal);
+                break;
+            }
+            for (int straight : {alongX, alongZ}) {
+                int jx = cx, jz = cz;
+                if (Jump(scan, jx, jz, straight))
+                    offer(jx, jz, straight, base + cell,
+                          diagonal + static_cast<float>(std::abs(jx - cx) + std::abs(jz - cz)));
+            }
+        }
     }
     if (mesh.HasLinks(node)) {
         auto [first, last] = mesh.EdgesAt(node);
         for (const NavMesh::LinkEdge* edge = first; edge != last; ++edge)
-            Relax(node, edge->to, g + edge->cost, Heuristic(mesh, edge->to), edge->link, NodeState::kAnyWay);
+            Relax(node, edge->to, g + edge->cost, Heuristic(mesh, edge->to), NodeState::kAnyWay, -1,
+                  edge->link);
     }
 }
 
-void NavPathFinder::Relax(int from, int to, float g, float h, int link, unsigned arrival) {
+void NavPathFinder::Relax(int from, int to, float g, float h, unsigned arrival, int corner, int link) {
     NodeState& state = nodeState_[to];
     if (state.Stamp() == stamp_ && g >= state.g) return;
-    state = {g, from, link, NodeState::Seen(stamp_, arrival)};
+    state = {g, from, corner, NodeState::Seen(stamp_, arrival)};
+    if (link >= 0) via_[to] = link;
     open_.push_back({g + h, h, g, to});
     std::push_heap(open_.begin(), open_.end(), Later{});
 }
@@ -243,12 +276,11 @@ void NavPathFinder::BuildCorners(const NavMesh& mesh, Vector3 start, Vector3 goa
     path.corners.clear();
     for (std::size_t i = 0; i < nodes_.size();) {
         std::size_t j = i;
-        while (j + 1 < nodes_.size() && nodeState_[nodes_[j + 1]].via < 0) ++j;
+        while (j + 1 < nodes_.size() && vias_[j + 1] < 0) ++j;
         raw_.clear();
-        raw_.push_back(i == 0 ? start : mesh.links()[nodeState_[nodes_[i]].via].PointAt(nodes_[i]));
+        raw_.push_back(i == 0 ? start : mesh.links()[vias_[i]].PointAt(nodes_[i]));
         for (std::size_t k = i; k <= j; ++k) raw_.push_back(mesh.NodeCenter(nodes_[k]));
-        raw_.push_back(
-            j + 1 == nodes_.size() ? goal : mesh.links()[nodeState_[nodes_[j + 1]].via].PointAt(nodes_[j]));
+        raw_.push_back(j + 1 == nodes_.size() ? goal : mesh.links()[vias_[j + 1]].PointAt(nodes_[j]));
         Smooth(mesh.floor(mesh.FloorOfNode(nodes_[i])), path);
         i = j + 1;
     }

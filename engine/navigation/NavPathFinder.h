@@ -40,7 +40,8 @@ private:
 
         float g = 0.0f;
         int parent = -1;
-        int via = -1;
+        // The cell where the walk from the parent turned, -1 when it went straight.
+        int corner = -1;
         std::uint32_t visit = 0;
     };
     // The grid of one floor as the jumps read it.
@@ -65,7 +66,7 @@ private:
     };
     NavPathStatus Search(const NavMesh& mesh, int start, int goal, int maxExpandedNodes, int& expanded);
     void Expand(const NavMesh& mesh, int node);
-    void Relax(int from, int to, float g, float h, int link, unsigned arrival);
+    void Relax(int from, int to, float g, float h, unsigned arrival, int corner, int link);
     float Heuristic(const NavMesh& mesh, int node) const;
     static bool Jump(const Scan& scan, int& x, int& z, int direction);
     static int StraightReach(const Scan& scan, int x, int z, int direction);
@@ -73,9 +74,13 @@ private:
     void Smooth(const NavGrid& grid, NavPath& path);
 
     std::vector<NodeState> nodeState_;
+    // The link a node was reached over, for the nodes reached so in this query.
+    std::vector<int> via_;
     std::uint32_t stamp_ = 0;
     std::vector<Open> open_;
+    // The walk found: nodes and corners, and the link each was reached over (-1 for none).
     std::vector<int> nodes_;
+    std::vector<int> vias_;
     std::vector<Vector3> raw_;
 
     int goal_ = -1;

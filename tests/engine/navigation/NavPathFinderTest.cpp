@@ -121,8 +121,9 @@ std::vector<SearchCase> SearchCases() {
     };
 }
 
-// Paths are found exactly when the reference finds a walk, never longer than its walk (smoothing only
-// shortens), with every level leg in sight on its floor and every link crossed end to end.
+// Paths are found exactly when the reference finds a walk, the search settles on a walk as short as the
+// reference's, the smoothed path is never longer (smoothing only shortens), and every level leg is in sight
+// on its floor.
 TEST(NavPathFinderTest, AgreesWithPlainAStarOnFoundAndNotFoundAndLength) {
     for (const SearchCase& c : SearchCases()) {
         SCOPED_TRACE(c.name);
@@ -154,6 +155,9 @@ TEST(NavPathFinderTest, AgreesWithPlainAStarOnFoundAndNotFoundAndLength) {
                 continue;
             }
             ++found;
+            if (path.expandedNodes > 0) {
+                EXPECT_NEAR(path.gridLength, shortest, 1e-3f) << "query " << query;
+            }
             EXPECT_LE(path.Length(), shortest + 1e-3f) << "query " << query;
             EXPECT_GE(path.Length(), Vector3::Distance(from, to) - 1e-3f) << "query " << query;
             ASSERT_GE(path.corners.size(), 2u);
