@@ -16,6 +16,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -66,17 +67,6 @@ void Send(GameObject* object, const char* what, Call&& call) {
     }
 }
 
-// Sorts objects in hierarchy order: the active scene before kept objects, then sibling indices from the root.
-std::vector<int> HierarchyPath(Engine& engine, const Transform& transform) {
-    std::vector<int> path;
-    for (const Transform* node = &transform; node; node = node->parent())
-        path.push_back(node->GetSiblingIndex());
-    const Scene& scene = transform.gameObject().scene();
-    path.push_back(&scene == &engine.activeScene() ? 0 : &scene == &engine.persistentScene() ? 1 : 2);
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
 // Whether the layout pass reaches the object: an enabled root canvas on it or above it, with nothing but
 // rects on the way down.
 bool ReachedByLayout(const GameObject& object) {
@@ -115,7 +105,8 @@ void UISystem::ProcessInput(Input& input) {
 
 void UISystem::UpdateLayout() {
     const Vector2 screen = engine_->input().screenSize();
-    for (Canvas* canvas : Canvases()) {
+    Canvases(layoutCanvases_);
+    for (Canvas* canvas : layoutCanvases_) {
         if (!canvas->isRootCanvas()) continue;
         RectTransform* rect = canvas->rectTransform();
         if (!rect) {
@@ -137,15 +128,7 @@ void UISystem::UpdateLayout() {
 void UISystem::RunLayouts() {
     // A node's fitter runs before its group, and both before those of the nodes below it; only the first
     // fitter and the first group of an object take part.
-    struct Step {
-        std::vector<int> path;
-        int kind;
-        Component* layout;
-        bool operator<(const Step& other) const {
-            return path != other.path ? path < other.path : kind < other.kind;
-        }
-    };
-    std::vector<Step> steps;
+    layoutOrder_.Clear();
     for (const Handle<Component>& handle : layouts_) {
         Component* layout = handle.get();
         if (!layout || !layout->enabledInLifecycle()) continue;
@@ -156,13 +139,14 @@ void UISystem::RunLayouts() {
                    : object.GetComponent<LayoutGroup>() != ComponentType::Cast<LayoutGroup>(layout))
             continue;
         if (!ReachedByLayout(object)) continue;
-        steps.push_back({HierarchyPath(*engine_, object.transform()), fitter ? 0 : 1, layout});
+        layoutOrder_.Add(*engine_, *layout, fitter ? 0 : 1);
     }
-    std::sort(steps.begin(), steps.end());
-    for (const Step& step : steps) {
-        if (auto* fitter = ComponentType::Cast<ContentSizeFitter>(step.layout)) {
+    layoutOrder_.Sort();
+    for (int i = 0; i < layoutOrder_.size(); ++i) {
+        Component* layout = layoutOrder_[i];
+        if (auto* fitter = ComponentType::Cast<ContentSizeFitter>(layout)) {
             if (fitter->isActiveAndEnabled()) fitter->Fit();
-        } else if (auto* group = ComponentType::Cast<LayoutGroup>(step.layout);
+        } else if (auto* group = ComponentType::Cast<LayoutGroup>(layout);
                    group && group->isActiveAndEnabled()) {
             group->SetLayout();
         }
@@ -193,17 +177,15 @@ void UISystem::Unregister(Component& layout) {
     std::erase_if(layouts_, [&](const Handle<Component>& h) { return !h || h.get() == &layout; });
 }
 
-std::vector<Canvas*> UISystem::Canvases() const {
-    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+void UISystem::Canvases(std::vector<Canvas*>& out) const {
+    canvasOrder_.Clear();
     for (const Handle<Canvas>& handle : canvases_) {
         Canvas* canvas = handle.get();
-        if (!canvas || !canvas->isActiveAndEnabled()) continue;
-        keyed.emplace_back(HierarchyPath(*engine_, canvas->transform()), canvas);
+        if (canvas && canvas->isActiveAndEnabled()) canvasOrder_.Add(*engine_, *canvas);
     }
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<Canvas*> out;
-    for (auto& [path, canvas] : keyed) out.push_back(canvas);
-    return out;
+    canvasOrder_.Sort();
+    out.clear();
+    for (int i = 0; i < canvasOrder_.size(); ++i) out.push_back(static_cast<Canvas*>(canvasOrder_[i]));
 }
 
 std::vector<FloatingJoystick*> UISystem::Joysticks() const {
@@ -225,8 +207,10 @@ std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
         int sortingOrder;
         Canvas* canvas;
     };
+    std::vector<Canvas*> canvases;
+    Canvases(canvases);
     std::vector<Layer> keyed;
-    for (Canvas* canvas : Canvases()) {
+    for (Canvas* canvas : canvases) {
         if (canvas->rectTransform() && canvas->sortingCanvas() == canvas)
             keyed.push_back(
                 {canvas->renderMode() == RenderMode::ScreenSpaceOverlay, canvas->sortingOrder(), canvas});

@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/HierarchyOrder.h"
 
 namespace engine {
 
@@ -67,7 +68,7 @@ private:
     void Register(Component& layout);
     void Unregister(Component& layout);
     // Live registered canvases in hierarchy order (active scene first, then kept objects).
-    std::vector<Canvas*> Canvases() const;
+    void Canvases(std::vector<Canvas*>& out) const;
     std::vector<FloatingJoystick*> Joysticks() const;
 
     struct Press {
@@ -93,6 +94,10 @@ private:
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Handle<FloatingJoystick>> joysticks_;
     std::vector<Handle<Component>> layouts_;
+    // Kept from frame to frame so that a steady frame's layout allocates nothing.
+    mutable HierarchyOrder canvasOrder_;
+    HierarchyOrder layoutOrder_;
+    std::vector<Canvas*> layoutCanvases_;
     std::map<int, Press> presses_;
     std::set<int> overUI_;
     std::set<int> reported_;
