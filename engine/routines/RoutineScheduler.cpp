@@ -18,6 +18,20 @@ constexpr double kTimeTolerance = 1e-6;
 constexpr std::size_t kLookAhead = 8;
 }  // namespace
 
+void RoutineScheduler::Resume(RoutineRecord& record, long frame) {
+    // Only the waits that hold something let go of it: most resumes come from a frame or a timer.
+    if (record.wait >= RoutineWait::Until) ReleaseWait(record);
+    record.wait = RoutineWait::None;
+    record.running = true;
+    do {
+        record.transfer = false;
+        record.current.resume();
+    } while (record.transfer && !record.stopRequested);
+    record.running = false;
+    record.waitingSinceFrame = frame;
+    if (record.root.done() || record.stopRequested) End(record);
+}
+
 RoutineScheduler::RoutineScheduler(const Time& time) : time_(&time), pool_(std::make_shared<RoutinePool>()) {}
 
 RoutineScheduler::~RoutineScheduler() {
@@ -104,6 +118,10 @@ void RoutineScheduler::ResumeDue() {
         if (i + kLookAhead / 2 < count) __builtin_prefetch(active_[i + kLookAhead / 2]->current.address());
         RoutineRecord& r = *active_[i];
         if (r.finished || r.running || r.waitingSinceFrame >= frame) continue;
+        if (r.wait == RoutineWait::NextFrame) {
+            Resume(r, frame);
+            continue;
+        }
         bool due = false;
         switch (r.wait) {
             case RoutineWait::Seconds:
@@ -152,20 +170,6 @@ bool RoutineScheduler::CheckPredicate(RoutineRecord& record, bool& due) {
 int RoutineScheduler::runningCount() const {
     return static_cast<int>(
         std::count_if(active_.begin(), active_.end(), [](const RoutineRecord* r) { return !r->finished; }));
-}
-
-void RoutineScheduler::Resume(RoutineRecord& record, long frame) {
-    // Only the waits that hold something let go of it: most resumes come from a frame or a timer.
-    if (record.wait >= RoutineWait::Until) ReleaseWait(record);
-    record.wait = RoutineWait::None;
-    record.running = true;
-    do {
-        record.transfer = false;
-        record.current.resume();
-    } while (record.transfer && !record.stopRequested);
-    record.running = false;
-    record.waitingSinceFrame = frame;
-    if (record.root.done() || record.stopRequested) End(record);
 }
 
 void RoutineScheduler::ReleaseWait(RoutineRecord& record) {

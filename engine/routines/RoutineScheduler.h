@@ -62,7 +62,7 @@ public:
 private:
     RoutineRecord* Find(const RoutineHandle& routine) const;
     RoutineRecord& Acquire();
-    void Resume(RoutineRecord& record, long frame);
+    [[gnu::always_inline]] inline void Resume(RoutineRecord& record, long frame);
     // Kept out of the resume itself, which stays small: letting go of a condition or an awaited routine,
     // and the end of a routine.
     [[gnu::noinline]] static void ReleaseWait(RoutineRecord& record);
