@@ -126,7 +126,7 @@ int main() {
         std::vector<Tickable*> tickables;
         for (Counter& c : counters) tickables.push_back(&c);
         // The frame's other stages are nearly empty here, so a frame is dominated by the Update calls.
-        auto best = BestTakingTurns(7, {[&] { driver.Step(frames); },
+        auto best = BestTakingTurns(15, {[&] { driver.Step(frames); },
                                         [&] {
                                             for (int f = 0; f < frames; ++f)
                                                 for (Tickable* t : tickables) t->Tick();
@@ -154,7 +154,7 @@ int main() {
         std::vector<BareCoroutine> bare;
         for (int i = 0; i < count; ++i) bare.push_back(Loop(bareResumes[i]));
         // A resume is what a frame of waiters costs beyond the same frame of idle behaviours.
-        auto best = BestTakingTurns(7, {[&] { driver.Step(frames); }, [&] { idleDriver.Step(frames); },
+        auto best = BestTakingTurns(15, {[&] { driver.Step(frames); }, [&] { idleDriver.Step(frames); },
                                         [&] {
                                             for (int f = 0; f < frames; ++f)
                                                 for (BareCoroutine& c : bare) c.handle.resume();

@@ -115,7 +115,12 @@ void RoutineScheduler::ResumeDue() {
     for (size_t i = 0; i < count; ++i) {
         // Slots and coroutine frames lie all over the heap: ask for them a few routines ahead.
         if (i + kLookAhead < count) __builtin_prefetch(active_[i + kLookAhead]);
-        if (i + kLookAhead / 2 < count) __builtin_prefetch(active_[i + kLookAhead / 2]->current.address());
+        // Routines mostly touch their owners too.
+        if (i + kLookAhead / 2 < count) {
+            const RoutineRecord* ahead = active_[i + kLookAhead / 2];
+            __builtin_prefetch(ahead->current.address());
+            __builtin_prefetch(ahead->owner);
+        }
         RoutineRecord& r = *active_[i];
         if (r.finished || r.running || r.waitingSinceFrame >= frame) continue;
         if (r.wait == RoutineWait::NextFrame) {

@@ -21,6 +21,7 @@ struct alignas(64) RoutineRecord : RoutinePoint {
     // Set by the scheduler after each resume: a wait begun in a frame never ends in that frame.
     long waitingSinceFrame = 0;
     Routine root;
+    Behaviour* owner = nullptr;
     bool finished = true;
     bool running = false;
     // Set when control moves between a routine and a nested one; the scheduler resumes `current` again.
@@ -29,7 +30,6 @@ struct alignas(64) RoutineRecord : RoutinePoint {
     std::uint32_t generation = 0;
     std::uint32_t slot = 0;
     RoutineScheduler* scheduler = nullptr;
-    Behaviour* owner = nullptr;
     std::function<bool()> predicate;
     RoutineHandle awaited;
 };
