@@ -127,10 +127,10 @@ int main() {
         for (Counter& c : counters) tickables.push_back(&c);
         // The frame's other stages are nearly empty here, so a frame is dominated by the Update calls.
         auto best = BestTakingTurns(15, {[&] { driver.Step(frames); },
-                                        [&] {
-                                            for (int f = 0; f < frames; ++f)
-                                                for (Tickable* t : tickables) t->Tick();
-                                        }});
+                                         [&] {
+                                             for (int f = 0; f < frames; ++f)
+                                                 for (Tickable* t : tickables) t->Tick();
+                                         }});
         std::printf("update_call_10000_behaviours = %.2f ns\n", best[0] * 1e9 / calls);
         std::printf("update_virtual_call_limit_ns = %.2f ns\n", best[1] * 1e9 / calls);
         std::printf("update_ratio_to_limit = %.2f x\n", best[0] / best[1]);
@@ -155,10 +155,10 @@ int main() {
         for (int i = 0; i < count; ++i) bare.push_back(Loop(bareResumes[i]));
         // A resume is what a frame of waiters costs beyond the same frame of idle behaviours.
         auto best = BestTakingTurns(15, {[&] { driver.Step(frames); }, [&] { idleDriver.Step(frames); },
-                                        [&] {
-                                            for (int f = 0; f < frames; ++f)
-                                                for (BareCoroutine& c : bare) c.handle.resume();
-                                        }});
+                                         [&] {
+                                             for (int f = 0; f < frames; ++f)
+                                                 for (BareCoroutine& c : bare) c.handle.resume();
+                                         }});
         const double resume = best[0] - best[1], limit = best[2];
         std::printf("routine_resume_10000_routines = %.2f ns\n", resume * 1e9 / calls);
         std::printf("routine_raw_resume_limit_ns = %.2f ns\n", limit * 1e9 / calls);
