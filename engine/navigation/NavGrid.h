@@ -59,7 +59,10 @@ public:
     float originX() const { return originX_; }
     float originZ() const { return originZ_; }
 
-    bool Contains(int x, int z) const { return x >= 0 && z >= 0 && x < width_ && z < depth_; }
+    bool Contains(int x, int z) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+               static_cast<unsigned>(z) < static_cast<unsigned>(depth_);
+    }
     int Index(int x, int z) const { return z * width_ + x; }
     NavCell CellOfIndex(int index) const { return {index % width_, index / width_}; }
     bool IsWalkable(int x, int z) const { return Contains(x, z) && walkable_[Index(x, z)] != 0; }

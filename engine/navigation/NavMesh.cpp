@@ -28,11 +28,17 @@ float AffordableCellSize(const std::vector<FloorArea>& areas, float cellSize, in
         maxZ = std::max(maxZ, a.maxZ);
     }
     float size = cellSize;
+    auto span = [&](float s) {
+        return std::max(std::ceil(static_cast<double>(maxX - minX) / s),
+                        std::ceil(static_cast<double>(maxZ - minZ) / s)) +
+               1.0;
+    };
     auto cells = [&](float s) {
         return (std::ceil(static_cast<double>(maxX - minX) / s) + 1.0) *
                (std::ceil(static_cast<double>(maxZ - minZ) / s) + 1.0);
     };
-    while (cells(size) > static_cast<double>(std::max(maxCells, 1))) size *= 2.0f;
+    while (cells(size) > static_cast<double>(std::max(maxCells, 1)) || span(size) > NavJumpTable::kMaxSpan)
+        size *= 2.0f;
     if (size != cellSize) {
         std::ostringstream out;
         out << "Navigation floor at height " << areas.front().height << " is too large for " << cellSize
@@ -101,6 +107,7 @@ NavMesh NavMesh::Build(const std::vector<FloorArea>& areas, const std::vector<Ob
         mesh.linkCell_[end->node] = 1;
         joins.emplace_back(start->node, end->node);
     }
+    for (int f = 0; f < mesh.floorCount(); ++f) mesh.jumps_.emplace_back(mesh.floors_[f], mesh.linkCells(f));
     std::stable_sort(mesh.edges_.begin(), mesh.edges_.end(),
                      [](const LinkEdge& a, const LinkEdge& b) { return a.from < b.from; });
     mesh.BuildRegions(joins);
@@ -140,6 +147,7 @@ void NavMesh::BuildRegions(const std::vector<std::pair<int, int>>& joins) {
 }
 
 int NavMesh::FloorOfNode(int node) const {
+    if (floors_.size() == 1) return 0;
     auto after = std::upper_bound(floorBase_.begin(), floorBase_.end(), node);
     return static_cast<int>(after - floorBase_.begin()) - 1;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavGrid.h"
+#include "engine/navigation/NavJumpTable.h"
 #include "engine/navigation/NavLink.h"
 #include "engine/navigation/NavSettings.h"
 
@@ -55,6 +56,7 @@ public:
     Vector3 NodeCenter(int node) const;
 
     const std::uint8_t* linkCells(int floor) const { return linkCell_.data() + floorBase_[floor]; }
+    const NavJumpTable& jumps(int floor) const { return jumps_[floor]; }
     bool HasLinks(int node) const { return linkCell_[node] != 0; }
     std::pair<const LinkEdge*, const LinkEdge*> EdgesAt(int node) const;
     const std::vector<BakedLink>& links() const { return links_; }
@@ -76,6 +78,7 @@ private:
     std::vector<LinkEdge> edges_;
     std::vector<BakedLink> links_;
     std::vector<int> region_;
+    std::vector<NavJumpTable> jumps_;
 };
 
 }  // namespace engine

@@ -23,6 +23,9 @@ struct NavPath {
     NavPathStatus status = NavPathStatus::None;
     std::vector<Vector3> corners;
     int expandedNodes = 0;
+    // The length of the cell-to-cell walk that the search settled on, before smoothing; 0 when the ends
+    // see each other and no search ran.
+    float gridLength = 0.0f;
 
     float Length() const {
         float total = 0.0f;
@@ -34,6 +37,7 @@ struct NavPath {
         status = NavPathStatus::None;
         corners.clear();
         expandedNodes = 0;
+        gridLength = 0.0f;
     }
 };
 

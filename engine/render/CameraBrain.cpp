@@ -1,6 +1,7 @@
 #include "engine/render/CameraBrain.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -50,29 +51,39 @@ void CameraBrain::ManualUpdate(float deltaSeconds) {
     }
 }
 
+void CameraBrain::Register(VirtualCamera& camera) {
+    Registry& registry = Registries()[&camera.engine()];
+    std::erase_if(registry.cameras, [](const Enabled& e) { return !e.camera; });
+    registry.cameras.push_back({&camera, ++registry.enables});
+}
+
+void CameraBrain::Unregister(VirtualCamera& camera) {
+    auto& registries = Registries();
+    auto it = registries.find(&camera.engine());
+    if (it == registries.end()) return;
+    std::erase_if(it->second.cameras,
+                  [&](const Enabled& e) { return !e.camera || e.camera.get() == &camera; });
+    if (it->second.cameras.empty()) registries.erase(it);
+}
+
+std::unordered_map<const Engine*, CameraBrain::Registry>& CameraBrain::Registries() {
+    static std::unordered_map<const Engine*, Registry> registries;
+    return registries;
+}
+
 VirtualCamera* CameraBrain::ChooseLive() {
-    known_.erase(std::remove_if(known_.begin(), known_.end(), [](const Known& k) { return !k.camera; }),
-                 known_.end());
-    for (Known& k : known_) k.live = k.live && k.camera->isActiveAndEnabled();
-    for (VirtualCamera* camera : engine().FindObjectsOfType<VirtualCamera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
-        auto it = std::find_if(known_.begin(), known_.end(),
-                               [&](const Known& k) { return k.camera.get() == camera; });
-        if (it == known_.end()) {
-            known_.push_back({camera, ++nextStamp_, true});
-        } else if (!it->live) {
-            it->stamp = ++nextStamp_;
-            it->live = true;
-        }
-    }
+    auto& registries = Registries();
+    auto it = registries.find(&engine());
+    if (it == registries.end()) return nullptr;
     VirtualCamera* best = nullptr;
     long bestStamp = -1;
-    for (const Known& k : known_) {
-        if (!k.live) continue;
-        int priority = k.camera->priority();
-        if (!best || priority > best->priority() || (priority == best->priority() && k.stamp > bestStamp)) {
-            best = k.camera.get();
-            bestStamp = k.stamp;
+    for (const Enabled& e : it->second.cameras) {
+        VirtualCamera* camera = e.camera.get();
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        int priority = camera->priority();
+        if (!best || priority > best->priority() || (priority == best->priority() && e.stamp > bestStamp)) {
+            best = camera;
+            bestStamp = e.stamp;
         }
     }
     return best;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -13,6 +14,14 @@ float Wander(double t, float a, float b) {
     return static_cast<float>((std::sin(t * a) + std::sin(t * b * 1.7 + 1.3) * 0.6) / 1.6);
 }
 }  // namespace
+
+void VirtualCamera::OnEnable() {
+    CameraBrain::Register(*this);
+}
+
+void VirtualCamera::OnDisable() {
+    CameraBrain::Unregister(*this);
+}
 
 void VirtualCamera::SetFieldOfView(float degrees) {
     if (std::isfinite(degrees)) fieldOfView_ = Mathf::Clamp(degrees, 1.0f, 179.0f);

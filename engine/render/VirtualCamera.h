@@ -42,6 +42,10 @@ public:
     // Computes where the camera wants to be at `time` seconds, moves its own transform there and returns it.
     CameraState UpdateState(double time);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     int priority_ = 10;
     Handle<Transform> follow_;

@@ -5,16 +5,22 @@
 
 namespace engine {
 
+namespace {
+RoutineRecord* RecordOf(const Routine::promise_type& promise) {
+    return static_cast<RoutineRecord*>(promise.record);
+}
+}  // namespace
+
 void Routine::promise_type::FinalAwaiter::await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
     promise_type& promise = h.promise();
     if (promise.continuation && promise.record) {
         promise.record->current = promise.continuation;
-        promise.record->transfer = true;
+        RecordOf(promise)->transfer = true;
     }
 }
 
 void Routine::await_suspend(Handle parent) {
-    RoutineRecord* record = parent.promise().record;
+    RoutineRecord* record = RecordOf(parent.promise());
     parent_ = parent;
     handle_.promise().record = record;
     handle_.promise().continuation = parent;
@@ -28,44 +34,42 @@ void Routine::await_resume() {
 }
 
 bool RoutineHandle::running() const {
-    return record_ && !record_->finished;
+    if (!pool_) return false;
+    const RoutineRecord& record = pool_->slots[slot_];
+    return record.generation == generation_ && !record.finished;
 }
 
 void RoutineHandle::await_suspend(Routine::Handle waiter) {
-    RoutineRecord* record = waiter.promise().record;
-    record->awaited = record_;
+    RoutineRecord* record = RecordOf(waiter.promise());
+    record->awaited = *this;
     record->WaitFor(RoutineWait::Routine, waiter);
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    RoutineRecord* record = h.promise().record;
+    RoutineRecord* record = RecordOf(h.promise());
     record->wakeAt = record->scheduler->time().time() + seconds;
     record->WaitFor(RoutineWait::Seconds, h);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    RoutineRecord* record = h.promise().record;
+    RoutineRecord* record = RecordOf(h.promise());
     record->wakeAt = record->scheduler->time().unscaledTime() + seconds;
     record->WaitFor(RoutineWait::RealSeconds, h);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const {
-    h.promise().record->WaitFor(RoutineWait::NextFrame, h);
-}
-
 bool ScaledDeltaTime::await_suspend(Routine::Handle h) {
-    value = h.promise().record->scheduler->time().deltaTime();
+    value = RecordOf(h.promise())->scheduler->time().deltaTime();
     return false;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) {
-    RoutineRecord* record = h.promise().record;
+    RoutineRecord* record = RecordOf(h.promise());
     record->predicate = std::move(predicate);
     record->WaitFor(RoutineWait::Until, h);
 }
 
 void WaitWhile::await_suspend(Routine::Handle h) {
-    RoutineRecord* record = h.promise().record;
+    RoutineRecord* record = RecordOf(h.promise());
     record->predicate = std::move(predicate);
     record->WaitFor(RoutineWait::While, h);
 }

@@ -13,6 +13,22 @@ namespace engine {
 class Behaviour;
 class RoutineScheduler;
 struct RoutineRecord;
+struct RoutinePool;
+
+// What a suspended routine waits for; the waits that hold a condition or a routine come last.
+enum class RoutineWait : std::uint8_t { None, Seconds, RealSeconds, NextFrame, Until, While, Routine };
+
+// Where a started routine stands: the coroutine to resume next and what it waits for. The part of a
+// routine's record that the commonest waits write, visible here so that they are written in place.
+struct RoutinePoint {
+    coro::coroutine_handle<> current;
+    RoutineWait wait = RoutineWait::None;
+
+    void WaitFor(RoutineWait kind, coro::coroutine_handle<> at) {
+        wait = kind;
+        current = at;
+    }
+};
 
 // A timed routine: a coroutine that waits with `co_await` for seconds of game time, real seconds, the
 // next frame, a condition or another routine. Start it with Behaviour::StartRoutine; awaiting a Routine
@@ -20,7 +36,8 @@ struct RoutineRecord;
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
-        RoutineRecord* record = nullptr;
+        // The record of the started routine this coroutine runs in (a RoutineRecord).
+        RoutinePoint* record = nullptr;
         coro::coroutine_handle<> continuation;
         std::exception_ptr error;
 
@@ -74,15 +91,20 @@ private:
     Handle parent_;
 };
 
-// A started routine, for stopping it or waiting for it to end. Empty when the start was refused.
+// A started routine, for stopping it or waiting for it to end. Empty when the start was refused. It names a
+// slot of the scheduler's pool and the slot's generation at the start, so that it reads as ended once the
+// routine is over, even after the slot serves another routine or the scheduler is gone.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::shared_ptr<RoutineRecord> record) : record_(std::move(record)) {}
+    RoutineHandle(std::shared_ptr<const RoutinePool> pool, std::uint32_t slot, std::uint32_t generation)
+        : pool_(std::move(pool)), slot_(slot), generation_(generation) {}
 
     bool running() const;
-    explicit operator bool() const { return static_cast<bool>(record_); }
-    bool operator==(const RoutineHandle& other) const { return record_ == other.record_; }
+    explicit operator bool() const { return static_cast<bool>(pool_); }
+    bool operator==(const RoutineHandle& other) const {
+        return pool_ == other.pool_ && slot_ == other.slot_ && generation_ == other.generation_;
+    }
 
     bool await_ready() const noexcept { return !running(); }
     void await_suspend(Routine::Handle waiter);
@@ -90,7 +112,9 @@ public:
 
 private:
     friend class RoutineScheduler;
-    std::shared_ptr<RoutineRecord> record_;
+    std::shared_ptr<const RoutinePool> pool_;
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
 };
 
 // Waits `seconds` of game time (frozen while the time scale is 0). A wait of 0 still ends in a later frame.
@@ -112,7 +136,9 @@ struct WaitForSecondsRealtime {
 // Resumes in the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().record->WaitFor(RoutineWait::NextFrame, h);
+    }
     void await_resume() const noexcept {}
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeName.h"
 
@@ -13,6 +14,10 @@ Engine& Component::engine() const {
 }
 const std::string& Component::name() const {
     return gameObject_->name();
+}
+
+int Component::DynamicTypeKey() const {
+    return ComponentType::KeyOf(typeid(*this));
 }
 
 std::string Component::TypeName() const {

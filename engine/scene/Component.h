@@ -35,6 +35,11 @@ public:
 
     // A readable type name for log lines.
     std::string TypeName() const;
+    // The key of this component's own class, for look-ups by type (ComponentType).
+    int typeKey() const {
+        if (typeKey_ < 0) typeKey_ = DynamicTypeKey();
+        return typeKey_;
+    }
 
 protected:
     Component() = default;
@@ -50,7 +55,9 @@ private:
     friend class GameObject;
     friend class Lifecycle;
     friend class SceneLoader;
+    int DynamicTypeKey() const;
     GameObject* gameObject_ = nullptr;
+    mutable int typeKey_ = -1;
     bool awoken_ = false;
     bool lifecycleEnabled_ = false;
     bool destroyed_ = false;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -103,6 +104,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_base_of_v<Transform, T>, "use UseTransform for transforms");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    static_cast<Component*>(raw)->typeKey_ = ComponentType::KeyOf<T>();
     AttachComponent(std::move(component));
     return raw;
 }
@@ -110,7 +112,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        if (auto* typed = ComponentType::Cast<T>(c.get())) return typed;
     }
     return nullptr;
 }
@@ -118,7 +120,7 @@ T* GameObject::GetComponent() const {
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+        if (auto* typed = ComponentType::Cast<T>(c.get())) out.push_back(typed);
     }
 }
 
@@ -165,9 +167,10 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 template <class T>
 T* GameObject::UseTransform() {
     static_assert(std::is_base_of_v<Transform, T>, "UseTransform needs a Transform type");
-    if (auto* existing = dynamic_cast<T*>(transform_)) return existing;
+    if (auto* existing = ComponentType::Cast<T>(transform_)) return existing;
     auto replacement = std::make_unique<T>();
     T* raw = replacement.get();
+    static_cast<Component*>(raw)->typeKey_ = ComponentType::KeyOf<T>();
     ReplaceTransform(std::move(replacement));
     return raw;
 }

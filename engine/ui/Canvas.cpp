@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/runtime/Engine.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 void Collect(const Transform& node, std::vector<Graphic*>& out) {
     for (const auto& component : node.gameObject().components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = ComponentType::Cast<Graphic>(component.get());
         if (graphic && graphic->isActiveAndEnabled()) out.push_back(graphic);
     }
     for (Transform* child : node.children()) {
@@ -70,7 +71,7 @@ Canvas* Canvas::sortingCanvas() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentType::Cast<RectTransform>(&transform());
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {

@@ -4,6 +4,7 @@
 
 #include "engine/events/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ CanvasGroup::State CanvasGroup::Gather(const GameObject& object) {
     for (const Transform* node = &object.transform(); node; node = node->parent()) {
         bool stop = false;
         for (const auto& component : node->gameObject().components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(component.get());
+            auto* group = ComponentType::Cast<CanvasGroup>(component.get());
             if (!group || !group->isActiveAndEnabled()) continue;
             state.alpha *= group->alpha_;
             state.interactable = state.interactable && group->interactable_;

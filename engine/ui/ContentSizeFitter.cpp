@@ -1,12 +1,23 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/runtime/Engine.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/ui/LayoutSizes.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
+void ContentSizeFitter::OnEnable() {
+    engine().ui().Register(*this);
+}
+
+void ContentSizeFitter::OnDisable() {
+    engine().ui().Unregister(*this);
+}
+
 void ContentSizeFitter::Fit() {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    auto* rect = ComponentType::Cast<RectTransform>(&transform());
     if (!rect) return;
     for (int axis = 0; axis < 2; ++axis) {
         FitMode mode = axis == 0 ? horizontal_ : vertical_;

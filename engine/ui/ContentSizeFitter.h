@@ -18,6 +18,10 @@ public:
     // Applies the fit; the UI system calls it each frame before the element's own layout group runs.
     void Fit();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     FitMode horizontal_ = FitMode::Unconstrained;
     FitMode vertical_ = FitMode::Unconstrained;

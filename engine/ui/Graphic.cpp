@@ -4,6 +4,7 @@
 
 #include "engine/events/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,7 +25,7 @@ Color Graphic::renderColor() const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentType::Cast<RectTransform>(&transform());
 }
 
 Canvas* Graphic::canvas() const {

@@ -1,19 +1,30 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/runtime/Engine.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
+void LayoutGroup::OnEnable() {
+    engine().ui().Register(*this);
+}
+
+void LayoutGroup::OnDisable() {
+    engine().ui().Unregister(*this);
+}
+
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentType::Cast<RectTransform>(&transform());
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform().children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = ComponentType::Cast<RectTransform>(child);
         if (!rect || !rect->gameObject().activeInHierarchy()) continue;
         auto* element = rect->gameObject().GetComponent<LayoutElement>();
         if (element && element->isActiveAndEnabled() && element->ignoreLayout()) continue;

@@ -36,6 +36,8 @@ public:
     virtual void SetLayout() = 0;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     RectTransform* rectTransform() const;
     // Active child elements that do not ignore layout, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime/Engine.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -146,7 +147,7 @@ void RectTransform::Refresh() {
 }
 
 Rect RectTransform::ParentRect() const {
-    const auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    const auto* parentRect = ComponentType::Cast<const RectTransform>(parent());
     return parentRect ? parentRect->rect() : Rect{};
 }
 
@@ -176,7 +177,7 @@ void RectTransform::PushPosition() {
 
 void RectTransform::RefreshChildren() {
     for (Transform* child : children())
-        if (auto* rectChild = dynamic_cast<RectTransform*>(child)) rectChild->Refresh();
+        if (auto* rectChild = ComponentType::Cast<RectTransform>(child)) rectChild->Refresh();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/events/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -124,9 +125,9 @@ void Slider::SetFromPointer(Vector2 screenPoint) {
     // The track is the fill's parent, or the handle's, or the slider itself.
     const RectTransform* track = nullptr;
     for (const RectTransform* part : {fillRect_.get(), handleRect_.get()}) {
-        if (!track && part) track = dynamic_cast<const RectTransform*>(part->parent());
+        if (!track && part) track = ComponentType::Cast<const RectTransform>(part->parent());
     }
-    if (!track) track = dynamic_cast<const RectTransform*>(&transform());
+    if (!track) track = ComponentType::Cast<const RectTransform>(&transform());
     Vector2 local;
     if (!track || !track->ScreenPointToLocalPoint(screenPoint, local)) return;
     Rect r = track->rect();

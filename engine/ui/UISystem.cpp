@@ -8,6 +8,7 @@
 #include "engine/events/Log.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +28,7 @@ namespace {
 template <class Interface>
 bool HasHandler(const GameObject& object) {
     for (const auto& component : object.components()) {
-        if (dynamic_cast<Interface*>(component.get()) && component->enabledInLifecycle()) return true;
+        if (ComponentType::Cast<Interface>(component.get()) && component->enabledInLifecycle()) return true;
     }
     return false;
 }
@@ -48,13 +50,13 @@ void Send(GameObject* object, const char* what, Call&& call) {
     if (!object || !object->activeInHierarchy()) return;
     std::vector<Handle<Component>> receivers;
     for (const auto& component : object->components()) {
-        if (dynamic_cast<Interface*>(component.get())) receivers.emplace_back(component.get());
+        if (ComponentType::Cast<Interface>(component.get())) receivers.emplace_back(component.get());
     }
     for (const Handle<Component>& receiver : receivers) {
         Component* component = receiver.get();
         if (!component || !component->enabledInLifecycle()) continue;
         try {
-            call(*dynamic_cast<Interface*>(component));
+            call(*ComponentType::Cast<Interface>(component));
         } catch (const std::exception& e) {
             Log::Error(std::string(what) + " of " + component->TypeName() + " on '" + object->name() +
                        "' failed: " + e.what());
@@ -65,27 +67,18 @@ void Send(GameObject* object, const char* what, Call&& call) {
     }
 }
 
-// Sorts objects in hierarchy order: the active scene before kept objects, then sibling indices from the root.
-std::vector<int> HierarchyPath(Engine& engine, const Transform& transform) {
-    std::vector<int> path;
-    for (const Transform* node = &transform; node; node = node->parent())
-        path.push_back(node->GetSiblingIndex());
-    const Scene& scene = transform.gameObject().scene();
-    path.push_back(&scene == &engine.activeScene() ? 0 : &scene == &engine.persistentScene() ? 1 : 2);
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-void LayOut(RectTransform& node) {
-    GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy()) return;
-    auto* fitter = object.GetComponent<ContentSizeFitter>();
-    if (fitter && fitter->isActiveAndEnabled()) fitter->Fit();
-    auto* group = object.GetComponent<LayoutGroup>();
-    if (group && group->isActiveAndEnabled()) group->SetLayout();
-    for (Transform* child : node.children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) LayOut(*rect);
+// Whether the layout pass reaches the object: an enabled root canvas on it or above it, with nothing but
+// rects on the way down.
+bool ReachedByLayout(const GameObject& object) {
+    for (const Transform* node = &object.transform(); node;) {
+        for (const auto& component : node->gameObject().components()) {
+            const Canvas* canvas = ComponentType::Cast<const Canvas>(component.get());
+            if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) return true;
+        }
+        const Transform* parent = node->parent();
+        node = parent && ComponentType::Cast<const RectTransform>(parent) ? parent : nullptr;
     }
+    return false;
 }
 
 }  // namespace
@@ -96,7 +89,8 @@ UISystem::~UISystem() = default;
 
 void UISystem::ProcessInput(Input& input) {
     UpdateLayout();
-    const std::vector<Graphic*> targets = Targets();
+    // With no pointer on the screen nothing is hit-tested, so the targets are gathered only when one is.
+    const std::vector<Graphic*> targets = input.pointers().empty() ? std::vector<Graphic*>{} : Targets();
     overUI_.clear();
     std::vector<Handle<Graphic>> hits;
     for (const Pointer& pointer : input.pointers()) {
@@ -111,7 +105,8 @@ void UISystem::ProcessInput(Input& input) {
 
 void UISystem::UpdateLayout() {
     const Vector2 screen = engine_->input().screenSize();
-    for (Canvas* canvas : Canvases()) {
+    Canvases(layoutCanvases_);
+    for (Canvas* canvas : layoutCanvases_) {
         if (!canvas->isRootCanvas()) continue;
         RectTransform* rect = canvas->rectTransform();
         if (!rect) {
@@ -126,7 +121,35 @@ void UISystem::UpdateLayout() {
                                                                           : 1.0f);
             FitCanvas(*canvas, screen);
         }
-        LayOut(*rect);
+    }
+    RunLayouts();
+}
+
+void UISystem::RunLayouts() {
+    // A node's fitter runs before its group, and both before those of the nodes below it; only the first
+    // fitter and the first group of an object take part.
+    layoutOrder_.Clear();
+    for (const Handle<Component>& handle : layouts_) {
+        Component* layout = handle.get();
+        if (!layout || !layout->enabledInLifecycle()) continue;
+        GameObject& object = layout->gameObject();
+        if (!object.activeInHierarchy() || !ComponentType::Cast<RectTransform>(&object.transform())) continue;
+        auto* fitter = ComponentType::Cast<ContentSizeFitter>(layout);
+        if (fitter ? object.GetComponent<ContentSizeFitter>() != fitter
+                   : object.GetComponent<LayoutGroup>() != ComponentType::Cast<LayoutGroup>(layout))
+            continue;
+        if (!ReachedByLayout(object)) continue;
+        layoutOrder_.Add(*engine_, *layout, fitter ? 0 : 1);
+    }
+    layoutOrder_.Sort();
+    for (int i = 0; i < layoutOrder_.size(); ++i) {
+        Component* layout = layoutOrder_[i];
+        if (auto* fitter = ComponentType::Cast<ContentSizeFitter>(layout)) {
+            if (fitter->isActiveAndEnabled()) fitter->Fit();
+        } else if (auto* group = ComponentType::Cast<LayoutGroup>(layout);
+                   group && group->isActiveAndEnabled()) {
+            group->SetLayout();
+        }
     }
 }
 
@@ -146,17 +169,23 @@ void UISystem::Unregister(FloatingJoystick& joystick) {
     std::erase_if(joysticks_, [&](const Handle<FloatingJoystick>& h) { return !h || h.get() == &joystick; });
 }
 
-std::vector<Canvas*> UISystem::Canvases() const {
-    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+void UISystem::Register(Component& layout) {
+    layouts_.emplace_back(&layout);
+}
+
+void UISystem::Unregister(Component& layout) {
+    std::erase_if(layouts_, [&](const Handle<Component>& h) { return !h || h.get() == &layout; });
+}
+
+void UISystem::Canvases(std::vector<Canvas*>& out) const {
+    canvasOrder_.Clear();
     for (const Handle<Canvas>& handle : canvases_) {
         Canvas* canvas = handle.get();
-        if (!canvas || !canvas->isActiveAndEnabled()) continue;
-        keyed.emplace_back(HierarchyPath(*engine_, canvas->transform()), canvas);
+        if (canvas && canvas->isActiveAndEnabled()) canvasOrder_.Add(*engine_, *canvas);
     }
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<Canvas*> out;
-    for (auto& [path, canvas] : keyed) out.push_back(canvas);
-    return out;
+    canvasOrder_.Sort();
+    out.clear();
+    for (int i = 0; i < canvasOrder_.size(); ++i) out.push_back(static_cast<Canvas*>(canvasOrder_[i]));
 }
 
 std::vector<FloatingJoystick*> UISystem::Joysticks() const {
@@ -172,16 +201,27 @@ Graphic* UISystem::Raycast(Vector2 screenPoint) const {
 }
 
 std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
-    std::vector<Canvas*> layers;
-    for (Canvas* canvas : Canvases()) {
-        if (canvas->rectTransform() && canvas->sortingCanvas() == canvas) layers.push_back(canvas);
+    // Each layer's place is read once: both settings come from the canvases above it.
+    struct Layer {
+        bool overlay;
+        int sortingOrder;
+        Canvas* canvas;
+    };
+    std::vector<Canvas*> canvases;
+    Canvases(canvases);
+    std::vector<Layer> keyed;
+    for (Canvas* canvas : canvases) {
+        if (canvas->rectTransform() && canvas->sortingCanvas() == canvas)
+            keyed.push_back(
+                {canvas->renderMode() == RenderMode::ScreenSpaceOverlay, canvas->sortingOrder(), canvas});
     }
-    std::stable_sort(layers.begin(), layers.end(), [](Canvas* a, Canvas* b) {
-        bool aOverlay = a->renderMode() == RenderMode::ScreenSpaceOverlay;
-        bool bOverlay = b->renderMode() == RenderMode::ScreenSpaceOverlay;
-        if (aOverlay != bOverlay) return !aOverlay;
-        return a->sortingOrder() < b->sortingOrder();
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Layer& a, const Layer& b) {
+        if (a.overlay != b.overlay) return !a.overlay;
+        return a.sortingOrder < b.sortingOrder;
     });
+    std::vector<Canvas*> layers;
+    layers.reserve(keyed.size());
+    for (const Layer& layer : keyed) layers.push_back(layer.canvas);
     return layers;
 }
 

@@ -6,11 +6,14 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/HierarchyOrder.h"
 
 namespace engine {
 
 class Canvas;
 class Component;
+class ContentSizeFitter;
+class LayoutGroup;
 class Engine;
 class FloatingJoystick;
 class GameObject;
@@ -53,14 +56,19 @@ public:
 
 private:
     friend class Canvas;
+    friend class ContentSizeFitter;
     friend class FloatingJoystick;
-    // Enabled canvases and joysticks announce themselves, so a frame never searches the scenes.
+    friend class LayoutGroup;
+    // Enabled canvases, joysticks and layout components announce themselves, so a frame never searches
+    // the scenes nor walks every rect.
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
     void Register(FloatingJoystick& joystick);
     void Unregister(FloatingJoystick& joystick);
+    void Register(Component& layout);
+    void Unregister(Component& layout);
     // Live registered canvases in hierarchy order (active scene first, then kept objects).
-    std::vector<Canvas*> Canvases() const;
+    void Canvases(std::vector<Canvas*>& out) const;
     std::vector<FloatingJoystick*> Joysticks() const;
 
     struct Press {
@@ -72,6 +80,8 @@ private:
 
     // Raycast targets front to back.
     std::vector<Graphic*> Targets() const;
+    // Runs the size fitters and layout groups that a root canvas reaches through rects, parents first.
+    void RunLayouts();
     static Graphic* HitTest(const std::vector<Graphic*>& targets, Vector2 screenPoint);
     void FitCanvas(Canvas& canvas, Vector2 screenSize);
     void Route(const Pointer& pointer, Graphic* hit);
@@ -83,6 +93,11 @@ private:
     float dragThreshold_ = 10.0f;
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Handle<FloatingJoystick>> joysticks_;
+    std::vector<Handle<Component>> layouts_;
+    // Kept from frame to frame so that a steady frame's layout allocates nothing.
+    mutable HierarchyOrder canvasOrder_;
+    HierarchyOrder layoutOrder_;
+    std::vector<Canvas*> layoutCanvases_;
     std::map<int, Press> presses_;
     std::set<int> overUI_;
     std::set<int> reported_;

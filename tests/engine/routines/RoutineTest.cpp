@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,48 @@ TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
     runner->gameObject().SetActive(false);
     EXPECT_FALSE(runner->StartRoutine(runner->Frames(1)));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// Routines reuse the slots of ended ones; a handle of an ended routine must neither read as running nor stop
+// the routine that took its slot, and it stays readable once the engine is gone.
+TEST(RoutineHandleTest, HandlesOfEndedRoutinesStayEndedWhenTheirSlotIsReused) {
+    RoutineHandle survivor;
+    {
+        Engine engine;
+        HeadlessDriver driver{engine};
+        Runner* runner = engine.CreateGameObject("Runner")->AddComponent<Runner>();
+        RoutineHandle first = runner->StartRoutine(runner->Frames(1));
+        RoutineHandle copy = first;
+        driver.Step(2);
+        ASSERT_FALSE(first.running());
+        std::vector<RoutineHandle> later;
+        for (int i = 0; i < 3; ++i) later.push_back(runner->StartRoutine(runner->Frames(5)));
+        for (const RoutineHandle& h : later) {
+            EXPECT_TRUE(h.running());
+            EXPECT_FALSE(h == first);
+        }
+        EXPECT_TRUE(copy == first);
+        EXPECT_FALSE(first.running());
+        runner->StopRoutine(first);
+        for (const RoutineHandle& h : later)
+            EXPECT_TRUE(h.running()) << "a stale handle stopped a new routine";
+        EXPECT_EQ(engine.routines().runningCount(), 3);
+
+        // A routine waiting for one that ends goes on even when the ended one's slot is taken at once.
+        auto waitFor = [](Runner* r, RoutineHandle other) -> Routine {
+            co_await other;
+            r->steps.push_back("waited");
+        };
+        runner->StopRoutine(later[0]);
+        runner->StartRoutine(waitFor(runner, later[1]));
+        runner->StopRoutine(later[1]);
+        runner->StartRoutine(runner->Frames(5));
+        driver.Step(2);
+        EXPECT_EQ(std::count(runner->steps.begin(), runner->steps.end(), "waited"), 1);
+        survivor = later[2];
+        EXPECT_TRUE(survivor.running());
+    }
+    EXPECT_FALSE(survivor.running());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/ContentSizeFitter.h"
@@ -136,6 +137,57 @@ TEST_F(LayoutGroupTest, ContentSizeFitterGrowsAListToItsRows) {
     for (int i = 0; i < 3; ++i) Child({300, 10}, 30);
     engine.ui().UpdateLayout();
     EXPECT_FLOAT_EQ(panel->rect().height, 8 + 30 * 3 + 4 * 2 + 8);
+}
+
+// Records the order in which the UI runs it; lays nothing out.
+class RecordingGroup : public LayoutGroup {
+public:
+    std::vector<std::string>* log = nullptr;
+    LayoutSizes CalculateSizes(int) const override { return {}; }
+    void SetLayout() override { log->push_back(name()); }
+};
+
+// The layout pass runs parents before children, in sibling order, and only where an enabled root canvas
+// reaches the element through rects; of two groups on one element only the first takes part.
+TEST(LayoutPassTest, RunsParentsFirstAndOnlyWhereARootCanvasReachesThroughRects) {
+    Engine engine;
+    HeadlessDriver driver{engine};
+    std::vector<std::string> log;
+    auto group = [&](Transform& at) {
+        auto* g = at.gameObject().AddComponent<RecordingGroup>();
+        g->log = &log;
+        return g;
+    };
+    RectTransform* root = RectTransform::Create(engine, "Root");
+    root->gameObject().AddComponent<Canvas>();
+    RectTransform* first = RectTransform::Create(engine, "First", root);
+    RectTransform* nested = RectTransform::Create(engine, "Nested", first);
+    RectTransform* second = RectTransform::Create(engine, "Second", root);
+    group(*second);
+    group(*nested);
+    group(*first);
+    group(*root);
+    // Below a plain transform the rect chain breaks; an element under no canvas is not laid out either.
+    GameObject* plain = engine.CreateGameObject("Plain", root);
+    group(*RectTransform::Create(engine, "Cut", &plain->transform()));
+    group(*RectTransform::Create(engine, "Loose"));
+    // The first group of an element shadows the second, even switched off.
+    RectTransform* shadowed = RectTransform::Create(engine, "Shadowed", root);
+    group(*shadowed)->SetEnabled(false);
+    group(*shadowed);
+
+    engine.ui().UpdateLayout();
+    EXPECT_EQ(log, (std::vector<std::string>{"Root", "First", "Nested", "Second"}));
+
+    log.clear();
+    second->SetSiblingIndex(0);
+    root->gameObject().GetComponent<Canvas>()->SetEnabled(false);
+    engine.ui().UpdateLayout();
+    EXPECT_TRUE(log.empty()) << "a disabled root canvas is not laid out";
+    root->gameObject().GetComponent<Canvas>()->SetEnabled(true);
+    first->gameObject().SetActive(false);
+    engine.ui().UpdateLayout();
+    EXPECT_EQ(log, (std::vector<std::string>{"Root", "Second"}));
 }
 
 }  // namespace

@@ -162,5 +162,32 @@ TEST_F(CameraBrainTest, NoiseShakesAroundThePlacementAndStopsAtZero) {
     EXPECT_EQ(position(), Vector3::zero());
 }
 
+// The brain learns of cameras as they are enabled: one switched off and on again within a frame is the
+// most recent, and a second engine's cameras stay its own.
+TEST_F(CameraBrainTest, CamerasEnabledLaterWinTiesAndOtherEnginesKeepTheirOwn) {
+    VirtualCamera* first = Virtual("First", {0, 0, 0});
+    VirtualCamera* second = Virtual("Second", {5, 0, 0});
+    driver.Step();
+    EXPECT_EQ(brain->activeCamera(), second);
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    driver.Step();
+    EXPECT_EQ(brain->activeCamera(), first);
+
+    Engine other;
+    HeadlessDriver otherDriver(other);
+    GameObject* main = other.CreateGameObject("Other Camera");
+    main->AddComponent<Camera>();
+    auto* otherBrain = main->AddComponent<CameraBrain>();
+    otherDriver.Step();
+    EXPECT_EQ(otherBrain->activeCamera(), nullptr);
+    auto* own = other.CreateGameObject("Own")->AddComponent<VirtualCamera>();
+    own->SetPriority(1);
+    otherDriver.Step();
+    driver.Step();
+    EXPECT_EQ(otherBrain->activeCamera(), own);
+    EXPECT_EQ(brain->activeCamera(), first);
+}
+
 }  // namespace
 }  // namespace engine
