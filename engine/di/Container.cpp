@@ -419,7 +419,10 @@ std::string Container::NeededBy(size_t frameCount) const {
 }
 
 std::string Container::Describe(const Frame& frame) {
-    std::string text = "'" + TypeNameOf(*frame.type) + "'";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal + temporary string.
+    std::string text = "'";
+    text += TypeNameOf(*frame.type);
+    text += "'";
     if (!frame.objectName.empty()) text += " on '" + frame.objectName + "'";
     return text;
 }
@@ -431,7 +434,11 @@ Container::FrameScope::FrameScope(const Container& container, const void* key, c
     for (size_t i = 0; key && i < frames.size(); ++i) {
         if (frames[i].key != key) continue;
         std::string chain;
-        for (size_t j = i; j < frames.size(); ++j) chain += "'" + TypeNameOf(*frames[j].type) + "' -> ";
+        for (size_t j = i; j < frames.size(); ++j) {
+            chain += "'";
+            chain += TypeNameOf(*frames[j].type);
+            chain += "' -> ";
+        }
         throw InjectionError("Circular dependency: " + chain + "'" + TypeNameOf(type) + "'" +
                              container.NeededBy(i));
     }
