@@ -290,6 +290,10 @@ InteractablePlace* BuildGuestPlace(engine::Engine& engine, const HotelTunables& 
 
 }  // namespace
 
+void HotelPlaces::AddBuyZone(engine::Engine& engine, const HotelTunables& t, Place& place, Vector3 at) {
+    BuildBuyZone(engine, t.buyZones, place, at);
+}
+
 void HotelPlaces::Furnish(engine::Engine& engine, engine::Transform& parent,
                           const std::vector<HotelTunables::Piece>& pieces, bool moving) {
     for (const HotelTunables::Piece& piece : pieces) {

@@ -9,6 +9,8 @@
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/PlaceSave.h"
 #include "game/core/SaveId.h"
 #include "game/economy/MoneyNode.h"
@@ -17,6 +19,10 @@
 #include "game/guests/GuestSpawner.h"
 #include "game/guests/Reception.h"
 #include "game/guests/Room.h"
+#include "game/places/Elevator.h"
+#include "game/places/ElevatorBuyPopup.h"
+#include "game/places/ElevatorLiftButton.h"
+#include "game/places/ElevatorLiftPopup.h"
 #include "game/places/InteractablePlace.h"
 #include "tests/game/hotel/HotelSession.h"
 
@@ -153,6 +159,35 @@ TEST(GuestScenarioTest, ASecondFloorGuestClimbsTheStairsStaysInItsRoomAndLeaves)
     EXPECT_FALSE(first->angry);
     ASSERT_TRUE(session.driver().RunUntil([&] { return !first->guest; }, 60 * 60))
         << "down the stairs and out";
+}
+
+engine::Vector2 Centre(const engine::Component& ui) {
+    return dynamic_cast<const engine::RectTransform&>(ui.gameObject().transform()).screenRect().center();
+}
+
+TEST(GuestScenarioTest, TheWorkerRentsTheElevatorAndRidesItToTheSecondFloor) {
+    auto device = PassedTutorial({"Kitchen", "Floor1", "Floor2"});
+    engine::SaveStore(device, "SaveFile.json").Save<float>(std::string(SaveId::Balance), 100.0f);
+    HotelSession session(device);
+    session.Launch();
+    auto* rental = session.engine().FindObjectOfType<ElevatorBuyPopup>();
+    auto* lift = session.engine().FindObjectOfType<ElevatorLiftPopup>();
+    ASSERT_NE(rental, nullptr);
+    ASSERT_TRUE(session.WalkTo({6.5f, 0, 2.2f}) && session.WalkTo({8.6f, 0, 2.2f}, 0.3f));
+    ASSERT_TRUE(session.driver().RunUntil([&] { return rental->_objectToShow->activeSelf(); }, 120))
+        << "the zone in front of the doors opens the rental popup";
+    session.Tap(Centre(*rental->_buyButton));
+    EXPECT_FLOAT_EQ(session.balance(), 40.0f) << "a rental of 60";
+    ASSERT_TRUE(lift->_objectToShow->activeSelf()) << "the floor list follows";
+    ASSERT_EQ(lift->_elevatorLiftButtons.size(), 5u);
+    EXPECT_FALSE(lift->_elevatorLiftButtons[2]->Button()->interactable()) << "the third floor is not bought";
+    session.Tap(Centre(*lift->_elevatorLiftButtons[1]->Button()));
+    ASSERT_TRUE(session.driver().RunUntil([&] { return session.feet().y > 3.9f; }, 60 * 5))
+        << "up to the second floor";
+    session.Wait(2.0);
+    EXPECT_FALSE(lift->_objectToShow->activeSelf());
+    EXPECT_GT(session.Walk({0, 0, 1}, 0.5), 1.0f) << "it walks on on the second floor";
+    EXPECT_GT(session.feet().y, 3.9f);
 }
 
 }  // namespace
