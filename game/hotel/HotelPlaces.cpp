@@ -1,6 +1,7 @@
 #include "game/hotel/HotelPlaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,16 @@ P* CreatePlace(engine::Engine& engine, const std::string& id, Vector3 at) {
     return place;
 }
 
+// Whether guests can walk to `at`: on the ground floor or on a storey, inside the building.
+bool OnAFloor(const HotelTunables& t, Vector3 at) {
+    const float hx = t.groundFloor.width * 0.5f, hz = t.groundFloor.depth * 0.5f;
+    if (std::fabs(at.x) > hx || std::fabs(at.z) > hz) return false;
+    if (std::fabs(at.y) < 0.5f) return true;
+    return std::any_of(
+        t.building.storeys.begin(), t.building.storeys.end(),
+        [&](const HotelTunables::Storey& storey) { return std::fabs(at.y - storey.height) < 0.5f; });
+}
+
 bool IsKnownId(const std::string& id) {
     return std::find(PlaceId::All.begin(), PlaceId::All.end(), id) != PlaceId::All.end();
 }
@@ -337,8 +348,12 @@ HotelPlaces::Built HotelPlaces::Build(engine::Engine& engine, const HotelTunable
             place = CreatePlace<Floor>(engine, entry.id, entry.at);
         } else {
             InteractablePlace* forGuests = BuildGuestPlace(engine, t, entry);
-            built.forGuests.push_back(forGuests);
             place = forGuests;
+            if (OnAFloor(t, entry.at))
+                built.forGuests.push_back(forGuests);
+            else
+                engine::Log::Error("Hotel data: place \"" + entry.id +
+                                   "\" stands off the hotel's floors; no guest is sent there");
         }
         place->_price = entry.price;
         places[entry.id] = place;
