@@ -243,9 +243,10 @@ GuestTemplates::Registered GuestTemplates::Register(engine::Engine& engine, cons
     for (auto [look, type] :
          {std::pair{&looks.sunbed, PlaceType::Sunbed}, std::pair{&looks.gym, PlaceType::Gym}}) {
         const GuestLook copy = *look;
+        const PlaceType placeType = type;
         variants.push_back(&engine.templates().Register(
             "GuestLook " + copy.name,
-            [copy, looks, type](GameObject& root) { BuildVariant(root, copy, looks, type); }));
+            [copy, looks, placeType](GameObject& root) { BuildVariant(root, copy, looks, placeType); }));
     }
     Registered registered;
     for (bool vip : {false, true})
