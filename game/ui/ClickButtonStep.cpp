@@ -19,7 +19,8 @@ std::string ClickButtonStep::MissingTarget() const {
 }
 
 void ClickButtonStep::OnEnter() {
-    if (PlayerArrow) PlayerArrow->Hide();
+    // Cleared, not only hidden: with a target left the arrow would show itself again next frame.
+    if (PlayerArrow) PlayerArrow->ReceiveDestination();
     DestroyAboveArrow();
     _timer->ExecuteWithDelay(
         [self = engine::Handle<ClickButtonStep>(this)] {
