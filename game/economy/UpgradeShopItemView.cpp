@@ -1,5 +1,6 @@
 #include "game/economy/UpgradeShopItemView.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/di/IInstantiator.h"
@@ -34,6 +35,13 @@ void UpgradeShopItemView::Initialize(UpgradeShopItem& item) {
     if (_icon) _icon->SetSprite(item.Icon());
     _upgradeShopItem = &item;
     if (_nameText) _nameText->SetText(item.Name);
+    if (_lockText && item._hasRequiredPlace) {
+        std::string text = _lockTextFormat;
+        const std::string key = "{place}";
+        if (auto at = text.find(key); at != std::string::npos)
+            text.replace(at, key.size(), PlaceName(item._requiredPlace));
+        _lockText->SetText(text);
+    }
     if (!Ready()) return;
     for (UpgradeModel* model : item.GetModels(*_upgradesController)) {
         if (!_upgradeViewTemplate) break;
@@ -112,6 +120,20 @@ void UpgradeShopItemView::OnDisable() {
     for (auto& [button, token] : _clickTokens)
         if (button) button->onClick.Remove(token);
     _clickTokens.clear();
+}
+
+std::string UpgradeShopItemView::PlaceName(const std::string& placeId) {
+    std::string name;
+    for (std::size_t i = 0; i < placeId.size(); ++i) {
+        const char c = placeId[i];
+        const bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        const char before = i > 0 ? placeId[i - 1] : ' ';
+        const bool wasDigit = std::isdigit(static_cast<unsigned char>(before)) != 0;
+        if (i > 0 && ((upper && before != ' ') || (digit && !wasDigit))) name += ' ';
+        name += c;
+    }
+    return name;
 }
 
 bool UpgradeShopItemView::Ready() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/di/IInjectable.h"
@@ -42,6 +43,9 @@ public:
     engine::Text* _nameText = nullptr;
     std::vector<engine::Button*> _buyButtons;
     engine::GameObject* _unavailableModel = nullptr;
+    // On the lock marker: "{place}" becomes the name of the place that unlocks the entry.
+    engine::Text* _lockText = nullptr;
+    std::string _lockTextFormat = "Buy {place} to unlock";
     bool _initOnStart = false;
     UpgradeShopItem* _shopItem = nullptr;
 
@@ -58,6 +62,9 @@ public:
 
     UpgradeShopItem* ShopItem() const { return _upgradeShopItem; }
     const std::vector<UpgradeView*>& UpgradeViews() const { return _upgradeViews; }
+
+    // "CoffeeMaker" reads "Coffee Maker".
+    static std::string PlaceName(const std::string& placeId);
 
     // The entry's price at its level, rounded up to the whole money the balance pays with.
     float Price() const override;

@@ -83,6 +83,7 @@ struct UpgradeShopTest : ::testing::Test {
             row->_priceText = MakeChild<engine::Text>(root, "Price");
             row->_buyButtons = {MakeChild<engine::Button>(root, "Buy")};
             row->_unavailableModel = root.engine().CreateGameObject("Lock", &root.transform());
+            row->_lockText = row->_unavailableModel->AddComponent<engine::Text>();
             row->_upgradeViewTemplate = engine.templates().Find("UpgradeView");
             row->_upgradeViewParent = &root.transform();
         });
@@ -223,6 +224,7 @@ TEST_F(UpgradeShopTest, ALockedEntryOpensOnceItsPlaceIsBoughtAndRowsAreMadeOnce)
     UpgradeShopItemView& row = Row(1);
     EXPECT_FALSE(Interactable(row));
     EXPECT_TRUE(row._unavailableModel->activeSelf());
+    EXPECT_EQ(Text(row._lockText), "Buy Coffee Maker to unlock");
     EXPECT_FALSE(Row(0)._unavailableModel->activeSelf());
     row.BuyButton();
     EXPECT_FLOAT_EQ(balance->Amount(), 1000.0f) << "a locked entry cannot be bought at all";
@@ -248,6 +250,12 @@ TEST_F(UpgradeShopTest, LevelsBoughtPersistAndARestartShowsThem) {
     second->SetUpgrades({&hands});
     EXPECT_EQ(second->GetModel(hands).CurrentLevel(), 1);
     EXPECT_EQ(popup->_upgradeShopItems[0].GetPrice(*second), 200.0f);
+}
+
+TEST(UpgradeShopItemViewTest, PlaceNamesAreSpacedAtCapitalsAndNumbers) {
+    EXPECT_EQ(UpgradeShopItemView::PlaceName("CoffeeMaker"), "Coffee Maker");
+    EXPECT_EQ(UpgradeShopItemView::PlaceName("Treadmill1"), "Treadmill 1");
+    EXPECT_EQ(UpgradeShopItemView::PlaceName("Kitchen"), "Kitchen");
 }
 
 TEST(UpgradeShopItemCatalogTest, EntriesNamingUnknownUpgradesOrPlacesAreLoggedAndLeftOut) {
