@@ -9,6 +9,7 @@
 #include "engine/runtime/HeadlessDriver.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/Player.h"
 #include "game/economy/Balance.h"
 #include "game/hotel/HotelGame.h"
@@ -74,6 +75,14 @@ public:
     }
 
     void Wait(double seconds) { driver_->RunSeconds(seconds); }
+
+    // A finger's tap on the middle of a screen element.
+    void Tap(const engine::RectTransform& element) {
+        input_->Press(0, element.screenRect().center());
+        driver_->Step();
+        input_->Release(0);
+        driver_->Step();
+    }
 
     // Holds the stick fully towards (x, z) for `seconds` and returns the distance walked meanwhile (the
     // first frames of the press are left out, so only steady walking is measured).
