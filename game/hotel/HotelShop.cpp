@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/core/PauseManager.h"
 #include "game/economy/Shop.h"
 #include "game/economy/UpgradeProgressBarView.h"
 #include "game/economy/UpgradeShopItemCatalog.h"
@@ -118,6 +119,7 @@ UpgradeShopPopup* BuildShopPopup(HotelGame& game, engine::Transform& hud, const 
     UiBuilder ui(engine);
     engine::RectTransform* holder = ui.Fill("UpgradeShop", &hud);
     auto* popup = holder->gameObject().AddComponent<UpgradeShopPopup>();
+    popup->PauseManager = engine.FindObjectOfType<PauseManager>();
     popup->_shop = engine.FindObjectOfType<Shop>();
     engine::RectTransform* model = ui.Fill("Model", holder);
     // The dimmed screen behind the panel takes the touches, so the joystick rests while shopping.
@@ -167,6 +169,7 @@ void BuildSettings(engine::Engine& engine, engine::Transform& hud, const ShopTun
 
     engine::RectTransform* holder = ui.Fill("Settings", &hud);
     auto* popup = holder->gameObject().AddComponent<SettingsPopup>();
+    popup->PauseManager = engine.FindObjectOfType<PauseManager>();
     engine::RectTransform* model = ui.Fill("Model", holder);
     ui.Image(model, engine::Color{0, 0, 0, 0.45f})->SetRaycastTarget(true);
     engine::RectTransform* panel = ui.Rect("Panel", model, {0.5f, 0.5f}, {0, 0}, s.size);

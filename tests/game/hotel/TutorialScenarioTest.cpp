@@ -76,6 +76,11 @@ TEST(TutorialScenarioTest, AFreshSaveFollowsTheArrowsToTheEndAndGuestsStartArriv
     EXPECT_TRUE(session.engine().saves().Load<bool>(std::string(SaveId::IsTutorialPassed), false));
     EXPECT_TRUE(FindPlace(session.engine(), "RoomOnoPlaceSecondFloor1")->IsBought());
     EXPECT_TRUE(session.worker().CanInteract());
+    EXPECT_EQ(session.engine().time().timeScale(), 0.0f) << "the tap opened the shop";
+    session.Tap(*session.engine()
+                     .activeScene()
+                     .Find("HUD/UpgradeShop/Model/Panel/Close")
+                     ->GetComponent<engine::RectTransform>());
     const int guests = spawner->TotalSpawnedGuests();
     session.Wait(20.0);
     EXPECT_GT(spawner->TotalSpawnedGuests(), guests) << "guests start arriving";
