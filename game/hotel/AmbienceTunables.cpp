@@ -43,6 +43,8 @@ void AmbienceTunables::Read(const engine::DataReader& r) {
     r.Field("windowLightPhases", windowLightPhases);
     r.Field("windowColor", windowColor);
     r.Field("windows", windows);
+    r.Field("litWindowName", litWindowName);
+    r.Field("paneScale", paneScale);
 }
 
 void AmbienceTunables::Look::Read(const engine::DataReader& r) {

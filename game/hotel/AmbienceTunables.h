@@ -46,6 +46,9 @@ struct AmbienceTunables {
     std::vector<DayPhase> windowLightPhases{DayPhase::Evening, DayPhase::Night};
     Color windowColor = Color::FromHex(0xFFD98A);
     std::vector<Window> windows;
+    // Every scene object of this name (the building's windows) gets a pane that glows with the others.
+    std::string litWindowName = "Window";
+    float paneScale = 1.05f;
 
     bool LoadFile(const std::string& path);
     bool LoadText(const std::string& text, const std::string& source);

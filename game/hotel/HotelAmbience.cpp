@@ -1,5 +1,7 @@
 #include "game/hotel/HotelAmbience.h"
 
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -21,18 +23,38 @@ namespace hotel {
 
 namespace {
 
-engine::GameObject* BuildWindowLights(engine::Engine& engine, const AmbienceTunables& t) {
-    engine::GameObject* lights = engine.CreateGameObject("WindowLights");
-    for (const AmbienceTunables::Window& window : t.windows) {
-        engine::GameObject* pane = engine.CreateGameObject("WindowLight", &lights->transform());
-        pane->transform().SetPosition(window.at);
-        pane->transform().SetLocalScale(window.size);
-        engine::MeshRenderer::AddPrimitive(*pane, engine::PrimitiveType::Box, t.windowColor)
-            ->material()
-            .SetShading(engine::ShadingModel::Unlit);
+void AddPane(engine::Engine& engine, engine::Transform& parent, engine::Vector3 at, engine::Vector3 size,
+             engine::Color color) {
+    engine::GameObject* pane = engine.CreateGameObject("WindowLight", &parent);
+    pane->transform().SetPosition(at);
+    pane->transform().SetLocalScale(size);
+    engine::MeshRenderer::AddPrimitive(*pane, engine::PrimitiveType::Box, color)
+        ->material()
+        .SetShading(engine::ShadingModel::Unlit);
+}
+
+// Panes that glow over the building's own windows (each under its window, so it follows the storey's
+// cut-away) and at the extra spots the data lists, all shown and hidden together.
+std::vector<engine::GameObject*> BuildWindowLights(engine::Engine& engine, const AmbienceTunables& t) {
+    std::vector<engine::GameObject*> groups;
+    engine::GameObject* extra = engine.CreateGameObject("WindowLights");
+    for (const AmbienceTunables::Window& window : t.windows)
+        AddPane(engine, extra->transform(), window.at, window.size, t.windowColor);
+    groups.push_back(extra);
+    if (!t.litWindowName.empty()) {
+        for (engine::MeshRenderer* renderer : engine.FindObjectsOfType<engine::MeshRenderer>(true)) {
+            engine::GameObject& window = renderer->gameObject();
+            if (window.name() != t.litWindowName) continue;
+            engine::GameObject* glow = engine.CreateGameObject("Glow", &window.transform());
+            glow->transform().SetLocalScale({t.paneScale, t.paneScale, t.paneScale});
+            engine::MeshRenderer::AddPrimitive(*glow, engine::PrimitiveType::Box, t.windowColor)
+                ->material()
+                .SetShading(engine::ShadingModel::Unlit);
+            groups.push_back(glow);
+        }
     }
-    lights->SetActive(false);
-    return lights;
+    for (engine::GameObject* group : groups) group->SetActive(false);
+    return groups;
 }
 
 }  // namespace
@@ -75,11 +97,13 @@ void HotelAmbience::Build(engine::Engine& engine, engine::GameObject& installers
     volume->_volume = engine.FindObjectOfType<engine::PostProcessVolume>();
     volume->_duration = t.volumeDuration;
 
-    auto* windowView = cycle->AddComponent<View>();
-    windowView->Model = BuildWindowLights(engine, t);
-    auto* windows = cycle->AddComponent<DayPhaseView>();
-    windows->_actionDayPhases = t.windowLightPhases;
-    windows->_view = windowView;
+    for (engine::GameObject* lights : BuildWindowLights(engine, t)) {
+        auto* windowView = cycle->AddComponent<View>();
+        windowView->Model = lights;
+        auto* windows = cycle->AddComponent<DayPhaseView>();
+        windows->_actionDayPhases = t.windowLightPhases;
+        windows->_view = windowView;
+    }
 }
 
 }  // namespace hotel
