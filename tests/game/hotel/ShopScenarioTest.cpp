@@ -20,6 +20,7 @@
 #include "game/economy/UpgradesController.h"
 #include "game/hotel/HotelSession.h"
 #include "game/places/Place.h"
+#include "game/ui/Tutorial.h"
 
 namespace hotel {
 namespace {
@@ -99,6 +100,38 @@ TEST(ShopScenarioTest, ALockedEntryOpensOnceItsPlaceIsBought) {
     coffee._buyButtons.front()->onClick.Invoke();
     EXPECT_EQ(Level(session, UpgradeIds::CoffeeProductTime), 1);
     EXPECT_FLOAT_EQ(session.balance(), 750.0f);
+}
+
+TEST(ShopScenarioTest, TheGearPanelKeepsHapticsOffAndResetsProgressOnlyOnceConfirmed) {
+    HotelSession session(PassedTutorialWith(700.0f, {"RoomOnoPlaceSecondFloor1"}));
+    session.Launch();
+    session.Tap(Element(session, "HUD/GearButton"));
+    session.driver().Step();
+    session.Tap(Element(session, "HUD/Settings/Model/Panel/Haptics"));
+    session.Tap(Element(session, "HUD/Settings/Model/Panel/Reset"));
+    session.driver().Step();
+    session.Tap(Element(session, "HUD/ConfirmPopup/Panel/No"));
+    EXPECT_FLOAT_EQ(session.balance(), 700.0f) << "declined: nothing is lost";
+    session.Tap(Element(session, "HUD/Settings/Model/Panel/Reset"));
+    session.driver().Step();
+    session.Tap(Element(session, "HUD/ConfirmPopup/Panel/Yes"));
+    session.driver().Step(3);
+    ASSERT_EQ(session.engine().activeScene().name(), "Hotel");
+    EXPECT_FLOAT_EQ(session.balance(), 0.0f) << "a fresh hotel";
+    EXPECT_EQ(session.engine().time().timeScale(), 1.0f) << "the panel closed with the old scene";
+    Place* room = nullptr;
+    for (Place* place : session.engine().FindObjectsOfType<Place>(true))
+        if (place->Id() == "RoomOnoPlaceSecondFloor1") room = place;
+    ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(room->IsBought());
+    EXPECT_TRUE(session.engine().saves().Load<bool>(std::string(SaveId::IsTutorialPassed), false));
+    EXPECT_FALSE(session.engine().saves().Load<bool>("Haptic", true))
+        << "the haptics choice survives the reset";
+
+    session.Launch();
+    EXPECT_FLOAT_EQ(session.balance(), 0.0f);
+    auto* tutorial = session.engine().FindObjectOfType<Tutorial>();
+    EXPECT_FALSE(tutorial->IsRunning()) << "the reset hotel starts without the tutorial";
 }
 
 }  // namespace
