@@ -7,6 +7,7 @@
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "game/core/PauseManager.h"
 #include "game/core/SaveId.h"
 #include "game/core/Signals.h"
 #include "game/places/IPlaceRequest.h"
@@ -23,6 +24,7 @@
 #include "game/ui/RequestStep.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/TutorialStepView.h"
+#include "game/ui/TutorialUpgradesPopup.h"
 #include "game/ui/ZoneInteractStep.h"
 #include "tests/game/guests/GuestScene.h"
 
@@ -337,6 +339,24 @@ TEST_F(TutorialTest, AStepViewShowsWhenItsStepIsEntered) {
     view->_step = first;
     Begin();
     EXPECT_FALSE(view->IsHidden());
+}
+
+TEST_F(TutorialTest, TheUpgradesPopupPausesUntilItsButtonClosesIt) {
+    engine::LogCapture log;
+    auto* pause = engine.CreateGameObject("Pause")->AddComponent<PauseManager>();
+    engine::GameObject* holder = engine.CreateGameObject("UpgradesHint");
+    auto* popup = holder->AddComponent<TutorialUpgradesPopup>();
+    popup->PauseManager = pause;
+    popup->_model = engine.CreateGameObject("Model", &holder->transform());
+    popup->_model->SetActive(false);
+    popup->_upgradeButton = engine.CreateGameObject("Upgrade")->AddComponent<engine::Button>();
+    Begin();
+    popup->Show();
+    EXPECT_TRUE(popup->_model->activeSelf());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    popup->_upgradeButton->onClick.Invoke();
+    EXPECT_FALSE(popup->_model->activeSelf());
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
 }
 
 TEST_F(TutorialTest, ResetAndSkipLeavesAFreshSaveWithTheTutorialPassed) {
