@@ -22,6 +22,7 @@
 #include "game/economy/MoneyStack.h"
 #include "game/economy/UpgradesController.h"
 #include "game/hotel/HotelAmbience.h"
+#include "game/hotel/HotelElevator.h"
 #include "game/hotel/HotelGame.h"
 #include "game/hotel/HotelGuests.h"
 #include "game/hotel/HotelLayout.h"
@@ -112,7 +113,7 @@ void HotelScene::Build(HotelGame& game) {
     engine::GameObject* services = engine.CreateGameObject("Services");
     auto* hub = services->AddComponent<SignalHub>();
     auto* timer = services->AddComponent<Timer>();
-    services->AddComponent<PauseManager>();
+    auto* pause = services->AddComponent<PauseManager>();
     services->AddComponent<AnalyticsInitializer>();
     auto* upgrades = services->AddComponent<UpgradesController>();
     std::vector<Upgrade*> assets;
@@ -143,6 +144,7 @@ void HotelScene::Build(HotelGame& game) {
     BuildEarnedMoneyView(engine, tunables, hud->transform());
     MessagePopup* messages = BuildMessagePopup(engine, tunables, hud->transform());
     HotelGuests::Build(engine, tunables, *installers, deskPile, messages, places.forGuests);
+    HotelElevator::Build(engine, tunables, places.byId, *player, hud->transform(), pause);
     HotelAmbience::Build(engine, *installers);
     HotelShop::Build(game, hud->transform());
     HotelTutorial::Build(engine, *installers, *player);

@@ -76,13 +76,15 @@ public:
 
     void Wait(double seconds) { driver_->RunSeconds(seconds); }
 
-    // A finger's tap on the middle of a screen element.
-    void Tap(const engine::RectTransform& element) {
-        input_->Press(0, element.screenRect().center());
+    // A finger tap at a screen point (pixels, origin bottom-left).
+    void Tap(engine::Vector2 at) {
+        input_->Press(1, at);
         driver_->Step();
-        input_->Release(0);
+        input_->Release(1);
         driver_->Step();
     }
+    // A tap on the middle of a screen element.
+    void Tap(const engine::RectTransform& element) { Tap(element.screenRect().center()); }
 
     // Holds the stick fully towards (x, z) for `seconds` and returns the distance walked meanwhile (the
     // first frames of the press are left out, so only steady walking is measured).
