@@ -148,7 +148,8 @@ UpgradeShopPopup* BuildShopPopup(HotelGame& game, engine::Transform& hud, const 
     return popup;
 }
 
-void BuildSettings(engine::Engine& engine, engine::Transform& hud, const ShopTunables& t) {
+void BuildSettings(engine::Engine& engine, engine::Transform& hud, const ShopTunables& t,
+                   engine::Button& gear) {
     UiBuilder ui(engine);
     const ShopTunables::Settings& s = t.settings;
     const engine::Color text = t.panel.textColor;
@@ -192,7 +193,7 @@ void BuildSettings(engine::Engine& engine, engine::Transform& hud, const ShopTun
     confirmRoot->SetAsLastSibling();
     confirmRoot->gameObject().SetActive(false);
 
-    HudButton(ui, hud, "GearButton", t.gearButton)->onClick.Add([popup] { popup->Show(); });
+    gear.onClick.Add([popup] { popup->Show(); });
 }
 
 }  // namespace
@@ -208,7 +209,9 @@ HotelShop::Parts HotelShop::Build(HotelGame& game, engine::Transform& hud, const
     RegisterTemplates(engine, tunables.rows, tunables.panel.textColor);
     Parts parts;
     UiBuilder ui(engine);
+    // The HUD buttons first, so that the panels they open are drawn over them.
     engine::Button* button = HudButton(ui, hud, "ShopButton", tunables.shopButton);
+    engine::Button* gear = HudButton(ui, hud, "GearButton", tunables.gearButton);
     parts.shopButton = &button->transform();
     parts.popup = BuildShopPopup(game, hud, tunables);
     UpgradeShopPopup* popup = parts.popup;
@@ -223,7 +226,7 @@ HotelShop::Parts HotelShop::Build(HotelGame& game, engine::Transform& hud, const
         .SetLocalRotation(engine::Quaternion::Euler(0, 0, -90));
     ui.Label(ui.Rect("Text", hint, {0, 0.5f}, {130, 0}, {260, 120}), tunables.hint, 40, look.color);
     hint->gameObject().SetActive(false);
-    BuildSettings(engine, hud, tunables);
+    BuildSettings(engine, hud, tunables, *gear);
     return parts;
 }
 

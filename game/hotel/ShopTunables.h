@@ -45,8 +45,8 @@ struct ShopTunables {
         Color color = Color::FromHex(0x2E3B5E);
         Color lockColor = Color::FromHex(0x10141F, 0.85f);
         std::string lockText = "Buy {place} to unlock";
-        int nameFont = 40;
-        int upgradeFont = 24;
+        int nameFont = 28;
+        int upgradeFont = 20;
         int priceFont = 40;
         Color buyColor = Color::FromHex(0x2A9D8F);
         Color barBack = Color::FromHex(0x1B2236);
