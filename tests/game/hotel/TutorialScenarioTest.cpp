@@ -11,6 +11,7 @@
 #include "game/core/SaveId.h"
 #include "game/guests/GuestSpawner.h"
 #include "game/hotel/HotelSession.h"
+#include "game/places/BuyZone.h"
 #include "game/places/Place.h"
 #include "game/ui/PlayerArrow.h"
 #include "game/ui/Tutorial.h"
@@ -76,6 +77,10 @@ TEST(TutorialScenarioTest, AFreshSaveFollowsTheArrowsToTheEndAndGuestsStartArriv
     EXPECT_TRUE(session.engine().saves().Load<bool>(std::string(SaveId::IsTutorialPassed), false));
     EXPECT_TRUE(FindPlace(session.engine(), "RoomOnoPlaceSecondFloor1")->IsBought());
     EXPECT_TRUE(session.worker().CanInteract());
+    bool nextRoomOnSale = false;
+    for (BuyZone* zone : session.engine().FindObjectsOfType<BuyZone>())
+        nextRoomOnSale = nextRoomOnSale || (zone->_place && zone->_place->Id() == "RoomOnoPlaceSecondFloor2");
+    EXPECT_TRUE(nextRoomOnSale) << "the buy zones held back during the tutorial are back";
     EXPECT_EQ(session.engine().time().timeScale(), 0.0f) << "the tap opened the shop";
     session.Tap(*session.engine()
                      .activeScene()
