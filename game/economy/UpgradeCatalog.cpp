@@ -1,9 +1,7 @@
 #include "game/economy/UpgradeCatalog.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <nlohmann/json.hpp>
-#include <utility>
 
 #include "engine/data/DataDocument.h"
 #include "game/core/UpgradeIds.h"
@@ -15,37 +13,6 @@ namespace {
 bool IsKnownId(const std::string& id) {
     return std::find(UpgradeIds::UpgradesDropdown.begin(), UpgradeIds::UpgradesDropdown.end(), id) !=
            UpgradeIds::UpgradesDropdown.end();
-}
-
-// "Plus", "Exponent" or "Minus", or their numbers 0 to 2.
-bool ReadFormula(const engine::DataReader& entry, Formula& out) {
-    const nlohmann::json* value = entry.object();
-    auto it = value->find("Formula");
-    const std::string path = entry.PathOf("Formula");
-    if (it == value->end()) {
-        entry.Report(path, "is missing");
-        return false;
-    }
-    if (it->is_string()) {
-        const std::string& name = it->get_ref<const std::string&>();
-        for (auto [known, formula] :
-             {std::pair{"Plus", Formula::Plus}, std::pair{"Exponent", Formula::Exponent},
-              std::pair{"Minus", Formula::Minus}}) {
-            if (name == known) {
-                out = formula;
-                return true;
-            }
-        }
-    } else if (it->is_number()) {
-        std::int32_t number = 0;
-        if (!entry.Read(*it, path, number)) return false;
-        if (number >= 0 && number <= 2) {
-            out = static_cast<Formula>(number);
-            return true;
-        }
-    }
-    entry.Report(path, "must be Plus, Exponent or Minus (or 0, 1 or 2)");
-    return false;
 }
 
 }  // namespace
@@ -82,10 +49,11 @@ bool UpgradeCatalog::Read(const engine::DataDocument& document) {
             continue;
         }
         upgrade.Name = upgrade.Id();
-        const bool read =
-            entry.Field("Name", upgrade.Name) && entry.Required("StartValue", upgrade.Property.StartValue) &&
-            entry.Required("Step", upgrade.Property.Step) && ReadFormula(entry, upgrade.Property.Formula) &&
-            entry.Required("MaxLevel", upgrade.MaxLevel);
+        const bool read = entry.Field("Name", upgrade.Name) &&
+                          entry.Required("StartValue", upgrade.Property.StartValue) &&
+                          entry.Required("Step", upgrade.Property.Step) &&
+                          entry.Required("Formula", upgrade.Property.Formula) &&
+                          entry.Required("MaxLevel", upgrade.MaxLevel);
         if (!read) continue;
         if (upgrade.MaxLevel < 0) {
             entry.Report(entry.PathOf("MaxLevel"), "must be at least 0");

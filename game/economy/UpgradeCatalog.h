@@ -27,6 +27,9 @@ public:
     const std::deque<Upgrade>& upgrades() const { return _upgrades; }
     std::deque<Upgrade>& upgrades() { return _upgrades; }
     const Upgrade* Find(std::string_view id) const;
+    Upgrade* Find(std::string_view id) {
+        return const_cast<Upgrade*>(static_cast<const UpgradeCatalog&>(*this).Find(id));
+    }
 
 private:
     static constexpr const char* kSkipped = "the entry is skipped";

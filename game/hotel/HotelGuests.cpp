@@ -16,8 +16,6 @@
 #include "game/guests/GuestTemplates.h"
 #include "game/guests/Reception.h"
 #include "game/guests/ReceptionQueue.h"
-#include "game/hotel/GuestArrivals.h"
-#include "game/hotel/GuestArrivalsInstaller.h"
 #include "game/hotel/HotelMoney.h"
 #include "game/hotel/HotelTunables.h"
 #include "game/places/InteractablePlayerZone.h"
@@ -112,13 +110,10 @@ Reception* HotelGuests::Build(engine::Engine& engine, const HotelTunables& tunab
     highlight->SetActive(false);
     reception->_highlight = highlight;
 
-    auto* arrivals = engine.CreateGameObject("GuestArrivals")->AddComponent<GuestArrivals>();
-    arrivals->_spawner = spawner;
     auto* guestInstaller = installers.AddComponent<GuestInstaller>();
     guestInstaller->_spawner = spawner;
     guestInstaller->_reception = reception;
     guestInstaller->_exit = exit;
-    installers.AddComponent<GuestArrivalsInstaller>(arrivals);
     return reception;
 }
 

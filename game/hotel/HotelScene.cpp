@@ -21,13 +21,16 @@
 #include "game/economy/EarnedMoneyView.h"
 #include "game/economy/MoneyStack.h"
 #include "game/economy/UpgradesController.h"
+#include "game/hotel/HotelAmbience.h"
 #include "game/hotel/HotelElevator.h"
 #include "game/hotel/HotelGame.h"
 #include "game/hotel/HotelGuests.h"
 #include "game/hotel/HotelLayout.h"
 #include "game/hotel/HotelMoney.h"
 #include "game/hotel/HotelPlaces.h"
+#include "game/hotel/HotelShop.h"
 #include "game/hotel/HotelStoreys.h"
+#include "game/hotel/HotelTutorial.h"
 #include "game/hotel/HotelWorker.h"
 #include "game/hotel/StartingMoney.h"
 #include "game/hotel/StoreyCutaway.h"
@@ -142,6 +145,9 @@ void HotelScene::Build(HotelGame& game) {
     MessagePopup* messages = BuildMessagePopup(engine, tunables, hud->transform());
     HotelGuests::Build(engine, tunables, *installers, deskPile, messages, places.forGuests);
     HotelElevator::Build(engine, tunables, places.byId, *player, hud->transform(), pause);
+    HotelAmbience::Build(engine, *installers);
+    HotelShop::Build(game, hud->transform());
+    HotelTutorial::Build(engine, *installers, *player);
 
     BuildPostLoadingOverlay(game);
 }

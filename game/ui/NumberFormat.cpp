@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace hotel {
@@ -43,6 +44,24 @@ std::string NumberFormat::General(float value) {
 std::string NumberFormat::Whole(double value) {
     if (!std::isfinite(value)) return General(static_cast<float>(value));
     return Print("%.*f", 0, std::ceil(value) + 0.0);
+}
+
+std::string NumberFormat::Idle(double value) {
+    static constexpr const char* kSuffixes[] = {"", "K", "M", "B", "T", "aa", "ab", "ac", "ad", "ae", "af"};
+    if (!std::isfinite(value)) return General(static_cast<float>(value));
+    double whole = std::ceil(value) + 0.0;
+    if (std::fabs(whole) < 1000.0) return Whole(whole);
+    std::size_t power = 0;
+    while (std::fabs(whole) >= 1000.0 && power + 1 < std::size(kSuffixes)) {
+        whole /= 1000.0;
+        ++power;
+    }
+    // Cut to hundredths; the small bias keeps 1.53 (stored as 1.5299...) from showing as 1.52.
+    const double cut = std::trunc(whole * 100.0 + (whole < 0 ? -1e-6 : 1e-6)) / 100.0;
+    std::string digits = Print("%.*f", 2, cut);
+    while (digits.back() == '0') digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+    return digits + kSuffixes[power];
 }
 
 }  // namespace hotel

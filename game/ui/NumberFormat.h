@@ -12,6 +12,9 @@ public:
     static std::string General(float value);
     // The ceiling of the value as plain digits (money labels).
     static std::string Whole(double value);
+    // Idle-game amounts: the ceiling as plain digits below a thousand, then at most two decimals (cut,
+    // never rounded up) with a suffix per power of a thousand: 1536 gives "1.53K", 2000000 gives "2M".
+    static std::string Idle(double value);
 };
 
 }  // namespace hotel

@@ -34,6 +34,7 @@ public:
     bool HoldsPause() const { return static_cast<bool>(_pausedOn); }
 
 protected:
+    OrvexCore::Game::API::IHapticService* HapticService() const { return _hapticService; }
     // A popup destroyed while shown lets the game go on.
     void OnDestroy() override;
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/HeadlessDriver.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/Player.h"
 #include "game/economy/Balance.h"
 #include "game/hotel/HotelGame.h"
@@ -82,6 +83,8 @@ public:
         input_->Release(1);
         driver_->Step();
     }
+    // A tap on the middle of a screen element.
+    void Tap(const engine::RectTransform& element) { Tap(element.screenRect().center()); }
 
     // Holds the stick fully towards (x, z) for `seconds` and returns the distance walked meanwhile (the
     // first frames of the press are left out, so only steady walking is measured).

@@ -123,13 +123,18 @@ TEST(HotelTunablesTest, ABadValueIsOneErrorNamingFileSectionAndKeyAndOnlyItFalls
 TEST(HotelTunablesTest, TheGameRunsOnBuiltInValuesWithoutItsHotelData) {
     SaveTestFolder folder;
     std::filesystem::create_directories(folder.File("assets/Upgrades"));
-    std::filesystem::copy_file(std::string(HOTEL_SOURCE_DIR) + "/assets/Upgrades/Upgrades.json",
-                               folder.File("assets/Upgrades/Upgrades.json"));
+    std::filesystem::create_directories(folder.File("assets/Hotel"));
+    for (const char* file : {"Upgrades/Upgrades.json", "Upgrades/ShopItems.json", "Hotel/Ambience.json",
+                             "Hotel/Shop.json", "Hotel/Tutorial.json"})
+        std::filesystem::copy_file(std::string(HOTEL_SOURCE_DIR) + "/assets/" + file,
+                                   folder.File(std::string("assets/") + file));
     LogCapture log;
     testing::HotelSession session(std::make_shared<engine::MemorySaveBackend>(), folder.File("assets"));
     session.Launch();
     EXPECT_EQ(session.engine().activeScene().name(), "Hotel");
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    // The built-in hotel has no rooms: the tutorial names the one it cannot find and goes on without it.
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Tutorial data: steps[1] (Buy) names no place"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Hotel data '"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read; the built-in defaults are used."));
     EXPECT_GT(session.Walk({1, 0, 0}, 0.5), 1.0f) << "the worker still walks";

@@ -21,5 +21,14 @@ TEST(NumberFormatTest, WholeWritesTheCeilingAsPlainDigits) {
     EXPECT_EQ(NumberFormat::Whole(-0.5), "0");
 }
 
+TEST(NumberFormatTest, IdleCutsToHundredthsWithASuffixPerThousand) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.0, "0"},        {245.2, "246"}, {999.0, "999"},      {1000.0, "1K"},
+                 {1536.0, "1.53K"}, {1999.9, "2K"}, {2500000.0, "2.5M"}, {7.0e9, "7B"}};
+    for (const auto& c : cases) EXPECT_EQ(NumberFormat::Idle(c.value), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace hotel
