@@ -21,6 +21,7 @@
 namespace hotel {
 namespace {
 
+using testing::FindPlace;
 using testing::HotelSession;
 
 // A device holding an earlier session's progress: the tutorial passed, a balance and some places bought.
@@ -32,12 +33,6 @@ std::shared_ptr<engine::MemorySaveBackend> EarlierProgress(float balance,
     saves.Save<float>(std::string(SaveId::Balance), balance);
     for (const char* id : bought) saves.Save(id, PlaceSave{true, 0});
     return device;
-}
-
-Place* FindPlace(engine::Engine& engine, const std::string& id) {
-    for (Place* place : engine.FindObjectsOfType<Place>(true))
-        if (place->_id == id) return place;
-    return nullptr;
 }
 
 // The buy zone object of a place, or null when it is not shown (not yet available, or bought).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/places/Place.h"
+
 #include <memory>
 #include <string>
 
@@ -109,5 +111,12 @@ private:
     std::unique_ptr<HotelGame> game_;
     std::unique_ptr<engine::HeadlessDriver> driver_;
 };
+
+// The place of the scene with this identifier (active or not), or null.
+inline Place* FindPlace(engine::Engine& engine, const std::string& id) {
+    for (Place* place : engine.FindObjectsOfType<Place>(true))
+        if (place->Id() == id) return place;
+    return nullptr;
+}
 
 }  // namespace hotel::testing

@@ -19,6 +19,7 @@
 namespace hotel {
 namespace {
 
+using testing::FindPlace;
 using testing::HotelSession;
 
 // Walks the worker under the joystick along the way the navigation finds, stairs included.
@@ -33,12 +34,6 @@ bool Route(HotelSession& session, engine::Vector3 target) {
 
 engine::RectTransform& ShopButton(HotelSession& session) {
     return *session.engine().activeScene().Find("HUD/ShopButton")->GetComponent<engine::RectTransform>();
-}
-
-Place* FindPlace(engine::Engine& engine, const std::string& id) {
-    for (Place* place : engine.FindObjectsOfType<Place>(true))
-        if (place->Id() == id) return place;
-    return nullptr;
 }
 
 // Does what a new player does: walks to wherever the arrow points and waits there until it points
