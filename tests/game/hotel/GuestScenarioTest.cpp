@@ -241,6 +241,19 @@ TEST(GuestScenarioTest, BadPlaceEntriesAreLoggedByNameAndTheRestOfTheHotelTakesG
         << "the room without a door still takes guests";
 }
 
+TEST(GuestScenarioTest, TheWorkerClimbsTheStairsToTheSecondFloorAndComesBackDown) {
+    HotelSession session(PassedTutorial({}));
+    session.Launch();
+    for (engine::Vector3 to :
+         {engine::Vector3(7, 0, 0), engine::Vector3(7, 0, 13.3f), engine::Vector3(10.7f, 0, 13.3f)})
+        ASSERT_TRUE(session.WalkTo(to)) << "stuck at " << session.feet().x << ", " << session.feet().z;
+    session.Walk({0, 0, -1}, 3.0);
+    EXPECT_GT(session.feet().y, 3.9f) << "up the steps";
+    EXPECT_LT(session.feet().z, 6.0f);
+    session.Walk({0, 0, 1}, 3.0);
+    EXPECT_LT(session.feet().y, 0.2f) << "and down again";
+}
+
 engine::Vector2 Centre(const engine::Component& ui) {
     return dynamic_cast<const engine::RectTransform&>(ui.gameObject().transform()).screenRect().center();
 }
