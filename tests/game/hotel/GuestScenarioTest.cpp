@@ -26,6 +26,7 @@
 #include "game/guests/GuestSpawner.h"
 #include "game/guests/Reception.h"
 #include "game/guests/Room.h"
+#include "game/guests/VipGuest.h"
 #include "game/places/Elevator.h"
 #include "game/places/ElevatorBuyPopup.h"
 #include "game/places/ElevatorLiftButton.h"
@@ -252,6 +253,34 @@ TEST(GuestScenarioTest, TheWorkerClimbsTheStairsToTheSecondFloorAndComesBackDown
     EXPECT_LT(session.feet().z, 6.0f);
     session.Walk({0, 0, 1}, 3.0);
     EXPECT_LT(session.feet().y, 0.2f) << "and down again";
+}
+
+TEST(GuestScenarioTest, TheUniqueGuestIsAVipWhoDropsBillsOnItsWayToItsRoom) {
+    HotelSession session(
+        PassedTutorial({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
+                        "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor"}));
+    session.Launch();
+    GuestLog guests(session.engine());
+    ASSERT_TRUE(WalkBehindTheDesk(session));
+    auto vip = [&]() -> std::shared_ptr<GuestLog::Entry> {
+        for (auto& entry : guests.entries)
+            if (entry->guest && entry->guest->GetComponent<VipGuest>()) return entry;
+        return nullptr;
+    };
+    ASSERT_TRUE(session.driver().RunUntil([&] { return vip() != nullptr; }, 60 * 120)) << "one comes in time";
+    auto entry = vip();
+    auto looseBills = [&] {
+        int loose = 0;
+        for (MoneyNode* node : session.engine().FindObjectsOfType<MoneyNode>())
+            if (!node->transform().parent() ||
+                !node->transform().parent()->gameObject().GetComponent<MoneyStack>())
+                ++loose;
+        return loose;
+    };
+    const int before = looseBills();
+    ASSERT_TRUE(session.driver().RunUntil([&] { return !entry->place.empty(); }, 60 * 120));
+    session.Wait(3);
+    EXPECT_GT(looseBills(), before) << "bills on the floor behind it";
 }
 
 engine::Vector2 Centre(const engine::Component& ui) {
