@@ -263,8 +263,10 @@ IActionPlace* BuildAction(engine::Engine& engine, const HotelTunables& t, Intera
         auto* station = object.AddComponent<Barbell>();
         station->_actionTrigger = "StartExercise";
         station->_stopActionTrigger = "StopExercise";
-        engine::Transform* stand = Point(engine, "BarbellStand", place.transform(),
-                                         entry.enter.value_or(entry.at) + t.building.barbellStand);
+        engine::Transform* stand =
+            Point(engine, "BarbellStand", place.transform(),
+                  entry.enter.value_or(entry.at) +
+                      engine::Quaternion::Euler(0, entry.turn, 0) * t.building.barbellStand);
         engine::GameObject* bar = engine.CreateGameObject("Barbell", stand);
         bar->transform().SetLocalPosition({});
         HotelPlaces::Furnish(engine, bar->transform(), t.building.barbell, true);

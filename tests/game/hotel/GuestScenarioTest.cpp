@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/events/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Handle.h"
@@ -26,6 +27,7 @@
 #include "game/guests/GuestSpawner.h"
 #include "game/guests/Reception.h"
 #include "game/guests/Room.h"
+#include "game/guests/VipGuest.h"
 #include "game/places/Elevator.h"
 #include "game/places/ElevatorBuyPopup.h"
 #include "game/places/ElevatorLiftButton.h"
@@ -239,6 +241,52 @@ TEST(GuestScenarioTest, BadPlaceEntriesAreLoggedByNameAndTheRestOfTheHotelTakesG
     EXPECT_EQ(guests.entries[0]->place, "RoomOnoPlaceSecondFloor1");
     EXPECT_EQ(guests.entries[1]->place, "RoomOnoPlaceSecondFloor2")
         << "the room without a door still takes guests";
+}
+
+TEST(GuestScenarioTest, TheWorkerClimbsTheStairsToTheSecondFloorAndComesBackDown) {
+    HotelSession session(PassedTutorial({}));
+    session.Launch();
+    for (engine::Vector3 to :
+         {engine::Vector3(7, 0, 0), engine::Vector3(7, 0, 13.3f), engine::Vector3(10.7f, 0, 13.3f)})
+        ASSERT_TRUE(session.WalkTo(to)) << "stuck at " << session.feet().x << ", " << session.feet().z;
+    engine::Camera* camera = engine::Camera::Main(session.engine());
+    EXPECT_FLOAT_EQ(camera->cutAwayHeight(), 3.5f) << "the storeys above the ground floor are cut away";
+    session.Walk({0, 0, -1}, 3.0);
+    EXPECT_GT(session.feet().y, 3.9f) << "up the steps";
+    EXPECT_LT(session.feet().z, 6.0f);
+    EXPECT_FLOAT_EQ(camera->cutAwayHeight(), 7.5f) << "the second floor is in view now";
+    session.Walk({0, 0, 1}, 3.0);
+    EXPECT_LT(session.feet().y, 0.2f) << "and down again";
+    session.Wait(0.1);
+    EXPECT_FLOAT_EQ(camera->cutAwayHeight(), 3.5f);
+}
+
+TEST(GuestScenarioTest, TheUniqueGuestIsAVipWhoDropsBillsOnItsWayToItsRoom) {
+    HotelSession session(
+        PassedTutorial({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
+                        "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor"}));
+    session.Launch();
+    GuestLog guests(session.engine());
+    ASSERT_TRUE(WalkBehindTheDesk(session));
+    auto vip = [&]() -> std::shared_ptr<GuestLog::Entry> {
+        for (auto& entry : guests.entries)
+            if (entry->guest && entry->guest->GetComponent<VipGuest>()) return entry;
+        return nullptr;
+    };
+    ASSERT_TRUE(session.driver().RunUntil([&] { return vip() != nullptr; }, 60 * 120)) << "one comes in time";
+    auto entry = vip();
+    auto looseBills = [&] {
+        int loose = 0;
+        for (MoneyNode* node : session.engine().FindObjectsOfType<MoneyNode>())
+            if (!node->transform().parent() ||
+                !node->transform().parent()->gameObject().GetComponent<MoneyStack>())
+                ++loose;
+        return loose;
+    };
+    const int before = looseBills();
+    ASSERT_TRUE(session.driver().RunUntil([&] { return !entry->place.empty(); }, 60 * 120));
+    session.Wait(3);
+    EXPECT_GT(looseBills(), before) << "bills on the floor behind it";
 }
 
 engine::Vector2 Centre(const engine::Component& ui) {
