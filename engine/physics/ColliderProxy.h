@@ -44,6 +44,10 @@ struct ColliderProxy {
     Bounds bounds;
 
     ColliderShape shape;
+    // What the shape was read from: the transform chain's stamp and the collider's shape version.
+    std::uint64_t poseStamp = 0;
+    std::uint32_t shapeVersion = 0;
+    bool shaped = false;
     int rawLayer = 0;  // the object's layer as last read
     int grid = -1;     // the broad-phase grid that lists it
     bool finite = true;
