@@ -16,8 +16,9 @@ Camera* Camera::Main(const Engine& engine) {
     const auto& cameras = engine.enabledComponents().Of<Camera>();
     Camera* first = nullptr;
     for (const Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
-        for (Camera* camera : cameras) {
-            if (&camera->gameObject().scene() != scene || !camera->isActiveAndEnabled()) continue;
+        for (const Handle<Camera>& handle : cameras) {
+            Camera* camera = handle.get();
+            if (!camera || &camera->gameObject().scene() != scene || !camera->isActiveAndEnabled()) continue;
             if (camera->gameObject().CompareTag("MainCamera")) return camera;
             if (!first) first = camera;
         }

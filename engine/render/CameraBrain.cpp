@@ -54,8 +54,9 @@ void CameraBrain::ManualUpdate(float deltaSeconds) {
 // equal priorities the one enabled last is live.
 VirtualCamera* CameraBrain::ChooseLive() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : engine().enabledComponents().Of<VirtualCamera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
+    for (const Handle<VirtualCamera>& handle : engine().enabledComponents().Of<VirtualCamera>()) {
+        VirtualCamera* camera = handle.get();
+        if (!camera || !camera->isActiveAndEnabled()) continue;
         if (!best || camera->priority() >= best->priority()) best = camera;
     }
     return best;
