@@ -111,35 +111,42 @@ std::vector<double> BestTakingTurns(int runs, const std::vector<std::function<vo
     return best;
 }
 
+// Update dispatch over `count` behaviours against the virtual-call limit on the same count; `suffix` names
+// the ratio's figure ("" for the first count, which keeps the figures' plain names).
+void MeasureUpdates(int count, int frames, const char* suffix) {
+    const double calls = static_cast<double>(frames) * count;
+    engine::Engine engine;
+    engine::HeadlessDriver driver(engine);
+    for (int i = 0; i < count; ++i) engine.CreateGameObject("Ticker")->AddComponent<Ticker>();
+    driver.Step(2);
+    std::vector<Counter> counters(static_cast<std::size_t>(count));
+    std::vector<Tickable*> tickables;
+    for (Counter& c : counters) tickables.push_back(&c);
+    // The frame's other stages are nearly empty here, so a frame is dominated by the Update calls.
+    auto best = BestTakingTurns(15, {[&] { driver.Step(frames); },
+                                     [&] {
+                                         for (int f = 0; f < frames; ++f)
+                                             for (Tickable* t : tickables) t->Tick();
+                                     }});
+    std::printf("update_call_%d_behaviours = %.2f ns\n", count, best[0] * 1e9 / calls);
+    std::printf("update_virtual_call_limit%s_ns = %.2f ns\n", suffix, best[1] * 1e9 / calls);
+    std::printf("update_ratio_to_limit%s = %.2f x\n", suffix, best[0] / best[1]);
+    long before = g_allocations;
+    driver.Step(frames);
+    if (*suffix == '\0')
+        std::printf("allocations_per_steady_frame_behaviours = %.2f count\n",
+                    static_cast<double>(g_allocations - before) / frames);
+    if (counters.front().ticks == 0) std::printf("virtual call limit did not run\n");
+}
+
 }  // namespace
 
 int main() {
     const int count = 10000;
     const int frames = 200;
     const double calls = static_cast<double>(frames) * count;
-    {
-        engine::Engine engine;
-        engine::HeadlessDriver driver(engine);
-        for (int i = 0; i < count; ++i) engine.CreateGameObject("Ticker")->AddComponent<Ticker>();
-        driver.Step(2);
-        std::vector<Counter> counters(count);
-        std::vector<Tickable*> tickables;
-        for (Counter& c : counters) tickables.push_back(&c);
-        // The frame's other stages are nearly empty here, so a frame is dominated by the Update calls.
-        auto best = BestTakingTurns(15, {[&] { driver.Step(frames); },
-                                         [&] {
-                                             for (int f = 0; f < frames; ++f)
-                                                 for (Tickable* t : tickables) t->Tick();
-                                         }});
-        std::printf("update_call_10000_behaviours = %.2f ns\n", best[0] * 1e9 / calls);
-        std::printf("update_virtual_call_limit_ns = %.2f ns\n", best[1] * 1e9 / calls);
-        std::printf("update_ratio_to_limit = %.2f x\n", best[0] / best[1]);
-        long before = g_allocations;
-        driver.Step(frames);
-        std::printf("allocations_per_steady_frame_behaviours = %.2f count\n",
-                    static_cast<double>(g_allocations - before) / frames);
-        if (counters.front().ticks == 0) std::printf("virtual call limit did not run\n");
-    }
+    MeasureUpdates(count, frames, "");
+    MeasureUpdates(100000, frames / 10, "_100000");
     {
         engine::Engine engine;
         engine::HeadlessDriver driver(engine);

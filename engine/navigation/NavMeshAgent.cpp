@@ -16,6 +16,7 @@
 namespace engine {
 
 namespace {
+constexpr std::size_t kPathRoom = 64;
 
 Vector3 Flat(Vector3 v) {
     return {v.x, 0.0f, v.z};
@@ -101,6 +102,10 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
 
 void NavMeshAgent::OnEnable() {
     world().RegisterAgent(*this);
+    // Room for the corners of a long walk across a floor and up the stairs, so that planning one in a
+    // steady game does not allocate.
+    path_.corners.reserve(kPathRoom);
+    tail_.reserve(kPathRoom);
 }
 
 void NavMeshAgent::OnDisable() {

@@ -21,6 +21,7 @@ void BoxCollider::SetSize(Vector3 size) {
     if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f)
         Log::Warning("BoxCollider on '" + name() + "': a negative size is used as its magnitude");
     size_ = Abs(size);
+    ShapeChanged();
 }
 
 ColliderShape BoxCollider::WorldShape() const {

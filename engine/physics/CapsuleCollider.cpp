@@ -23,12 +23,14 @@ void CapsuleCollider::SetRadius(float radius) {
     if (radius < 0.0f)
         Log::Warning("CapsuleCollider on '" + name() + "': a negative radius is used as its magnitude");
     radius_ = std::fabs(radius);
+    ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float height) {
     if (height < 0.0f)
         Log::Warning("CapsuleCollider on '" + name() + "': a negative height is used as its magnitude");
     height_ = std::fabs(height);
+    ShapeChanged();
 }
 
 void CapsuleCollider::SetDirection(int direction) {
@@ -38,6 +40,7 @@ void CapsuleCollider::SetDirection(int direction) {
         return;
     }
     direction_ = direction;
+    ShapeChanged();
 }
 
 ColliderShape CapsuleCollider::WorldShape() const {

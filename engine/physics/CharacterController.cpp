@@ -27,10 +27,12 @@ CharacterController::CharacterController(float radius, float height, Vector3 cen
 
 void CharacterController::SetRadius(float radius) {
     radius_ = std::fabs(radius);
+    ShapeChanged();
 }
 
 void CharacterController::SetHeight(float height) {
     height_ = std::fabs(height);
+    ShapeChanged();
 }
 
 void CharacterController::SetStepOffset(float offset) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderShape.h"
@@ -18,7 +20,10 @@ public:
     void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
     // Offset of the shape from the object's origin, in the object's local space.
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 center) { center_ = center; }
+    void SetCenter(Vector3 center) {
+        center_ = center;
+        ShapeChanged();
+    }
     int layer() const;
 
     // The rigid body moving this collider: the nearest active one on this object or its parents.
@@ -36,6 +41,9 @@ protected:
     // Subclasses that override these must call them: they register with the physics world.
     void OnEnable() override;
     void OnDisable() override;
+    // Subclasses call this when a field their WorldShape reads changes: physics reads the shape again only
+    // when it or the transform changed.
+    void ShapeChanged() { ++shapeVersion_; }
 
 private:
     friend class PhysicsWorld;
@@ -43,6 +51,7 @@ private:
     bool isTrigger_ = false;
     int proxy_ = -1;
     Rigidbody* body_ = nullptr;
+    std::uint32_t shapeVersion_ = 0;
 };
 
 }  // namespace engine

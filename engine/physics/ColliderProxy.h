@@ -29,8 +29,8 @@ struct ContactListeners {
 // What the physics world keeps of one registered collider between steps: its shape and bounds as last
 // read from the transform, its rigid body and its flags. `serial` is new at each registration, so a
 // collider that is switched off and on again counts as a new one.
-struct ColliderProxy {
-    // Read for every candidate pair, so kept together at the front.
+struct alignas(64) ColliderProxy {
+    // Read for every candidate pair, so kept together on the first line.
     Collider* collider = nullptr;
     std::uint32_t serial = 0;
     int layer = 0;  // always within 0..31
@@ -43,12 +43,18 @@ struct ColliderProxy {
     Rigidbody* body = nullptr;
     Bounds bounds;
 
-    ColliderShape shape;
-    int rawLayer = 0;  // the object's layer as last read
-    int grid = -1;     // the broad-phase grid that lists it
+    // Read by every sync, which mostly finds nothing changed, so kept on the line after the pair fields.
+    // What the shape was read from: the transform chain's stamp and the collider's shape version.
+    std::uint64_t poseStamp = 0;
+    std::uint32_t shapeVersion = 0;
+    bool shaped = false;
     bool finite = true;
+    int rawLayer = 0;                   // the object's layer as last read
+    int grid = -1;                      // the broad-phase grid that lists it
     Transform* linkedParent = nullptr;  // the body is looked up again when the collider's parent changes
     ContactListeners listeners;         // on the collider's object
+
+    ColliderShape shape;
     ContactListeners carrierListeners;  // on the rigid body's object, when that is another one
 };
 

@@ -205,9 +205,20 @@ int PhysicsWorld::ValidLayer(int layer, const Collider& collider) const {
 void PhysicsWorld::SyncProxy(int slot) {
     ColliderProxy& proxy = proxies_[static_cast<size_t>(slot)];
     Collider& collider = *proxy.collider;
-    if (collider.transform().parent() != proxy.linkedParent) Link(slot);
-    proxy.shape = collider.WorldShape();
-    proxy.bounds = proxy.shape.bounds();
+    const Transform& transform = collider.transform();
+    if (transform.parent() != proxy.linkedParent) Link(slot);
+    // Most colliders stand still: their shape, bounds and grid cells are read again only once their
+    // transform (or one above it) or their own shape changed.
+    const std::uint64_t stamp = transform.chainStamp();
+    const bool reshape =
+        !proxy.shaped || stamp != proxy.poseStamp || collider.shapeVersion_ != proxy.shapeVersion;
+    if (reshape) {
+        proxy.shape = collider.WorldShape();
+        proxy.bounds = proxy.shape.bounds();
+        proxy.poseStamp = stamp;
+        proxy.shapeVersion = collider.shapeVersion_;
+        proxy.shaped = true;
+    }
     const int layer = collider.layer();
     if (layer != proxy.rawLayer) {
         proxy.rawLayer = layer;
@@ -216,14 +227,17 @@ void PhysicsWorld::SyncProxy(int slot) {
     proxy.listeners.Refresh(*proxy.object);
     proxy.trigger = collider.isTrigger();
     proxy.movable = proxy.body || proxy.controller;
-    const bool finite = IsFinite(proxy.bounds.center) && IsFinite(proxy.bounds.extents);
-    if (!finite && proxy.finite)
-        Log::Error(
-            "Collider on '" + collider.name() +
-            "': its position, rotation or scale is not finite; it takes no part in physics until mended");
-    proxy.finite = finite;
-    proxy.active = finite && (!proxy.body || proxy.body->detectCollisions());
+    if (reshape) {
+        const bool finite = IsFinite(proxy.bounds.center) && IsFinite(proxy.bounds.extents);
+        if (!finite && proxy.finite)
+            Log::Error(
+                "Collider on '" + collider.name() +
+                "': its position, rotation or scale is not finite; it takes no part in physics until mended");
+        proxy.finite = finite;
+    }
+    proxy.active = proxy.finite && (!proxy.body || proxy.body->detectCollisions());
     const int grid = proxy.trigger ? kTriggers : proxy.movable ? kMovingSolids : kFixedSolids;
+    if (!reshape && grid == proxy.grid) return;
     if (proxy.grid >= 0 && proxy.grid != grid) grids_[static_cast<size_t>(proxy.grid)].Remove(slot);
     proxy.grid = grid;
     grids_[static_cast<size_t>(grid)].Update(slot, proxy.bounds);

@@ -10,6 +10,7 @@ namespace {
 // Past this many cells an entry is cheaper to test with every query than to list in each cell.
 constexpr long kMaxCellsPerEntry = 4096;
 constexpr float kCoordinateLimit = static_cast<float>((1 << 20) - 1);
+constexpr std::size_t kCellRoom = 8;
 
 int FloorToInt(float v) {
     int i = static_cast<int>(v);
@@ -74,17 +75,26 @@ std::uint64_t SpatialGrid::Key(int x, int y, int z) {
 }
 
 void SpatialGrid::Rehash(size_t slots) {
-    std::vector<std::vector<int>> busy;
-    busy.reserve(cells_.size() - emptyCells_);
-    std::vector<std::uint64_t> busyKeys;
+    // Idle cells keep their memory for the next new cell and the rebuild reuses its own buffers, so that
+    // movers wandering back and forth over the same ground stop allocating.
+    std::vector<std::vector<int>>& busy = rehashCells_;
+    std::vector<std::uint64_t>& busyKeys = rehashKeys_;
+    busy.clear();
+    busyKeys.clear();
     for (size_t s = 0; s < slots_.size(); ++s) {
-        if (slots_[s] < 0 || cells_[static_cast<size_t>(slots_[s])].empty()) continue;
+        if (slots_[s] < 0) continue;
+        std::vector<int>& cell = cells_[static_cast<size_t>(slots_[s])];
+        if (cell.empty()) {
+            spareCells_.push_back(std::move(cell));
+            continue;
+        }
         busyKeys.push_back(keys_[s]);
-        busy.push_back(std::move(cells_[static_cast<size_t>(slots_[s])]));
+        busy.push_back(std::move(cell));
     }
     keys_.assign(slots, 0);
     slots_.assign(slots, -1);
-    cells_ = std::move(busy);
+    cells_.swap(busy);
+    busy.clear();
     emptyCells_ = 0;
     const size_t mask = slots - 1;
     for (size_t c = 0; c < busyKeys.size(); ++c) {
@@ -120,7 +130,13 @@ std::vector<int>& SpatialGrid::Cell(std::uint64_t key) {
     while (slots_[s] >= 0) s = (s + 1) & mask;
     keys_[s] = key;
     slots_[s] = static_cast<int>(cells_.size());
-    cells_.emplace_back();
+    if (spareCells_.empty()) {
+        // Room for a few entries from the start, so that a list passed from cell to cell rarely grows.
+        cells_.emplace_back().reserve(kCellRoom);
+    } else {
+        cells_.push_back(std::move(spareCells_.back()));
+        spareCells_.pop_back();
+    }
     return cells_.back();
 }
 

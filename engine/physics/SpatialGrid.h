@@ -61,6 +61,10 @@ private:
     std::vector<int> slots_;
     std::vector<std::vector<int>> cells_;
     size_t emptyCells_ = 0;
+    // Emptied lists swept out of the table, and the rebuild's buffers, kept for reuse.
+    std::vector<std::vector<int>> spareCells_;
+    std::vector<std::vector<int>> rehashCells_;
+    std::vector<std::uint64_t> rehashKeys_;
     std::vector<Entry> entries_;
     std::vector<int> oversized_;
     std::uint32_t stamp_ = 0;

@@ -16,6 +16,7 @@ void SphereCollider::SetRadius(float radius) {
     if (radius < 0.0f)
         Log::Warning("SphereCollider on '" + name() + "': a negative radius is used as its magnitude");
     radius_ = std::fabs(radius);
+    ShapeChanged();
 }
 
 ColliderShape SphereCollider::WorldShape() const {

@@ -11,13 +11,27 @@
 namespace engine {
 
 Camera* Camera::Main(const Engine& engine) {
+    // Cameras of the active scene come before those kept across loads; cameras of other scenes are not
+    // looked at.
+    const auto& cameras = engine.enabledComponents().Of<Camera>();
     Camera* first = nullptr;
-    for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
-        if (camera->gameObject().CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
+    for (const Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
+        for (const Handle<Camera>& handle : cameras) {
+            Camera* camera = handle.get();
+            if (!camera || &camera->gameObject().scene() != scene || !camera->isActiveAndEnabled()) continue;
+            if (camera->gameObject().CompareTag("MainCamera")) return camera;
+            if (!first) first = camera;
+        }
     }
     return first;
+}
+
+void Camera::OnEnable() {
+    engine().enabledComponents().Add(*this);
+}
+
+void Camera::OnDisable() {
+    engine().enabledComponents().Remove(*this);
 }
 
 void Camera::SetFieldOfView(float degrees) {

@@ -56,6 +56,10 @@ public:
     // The world direction of the ray from the camera through a screen point.
     Vector3 ScreenPointToDirection(Vector2 screenPoint) const;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;

@@ -1,7 +1,6 @@
 #include "engine/render/CameraBrain.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -51,40 +50,14 @@ void CameraBrain::ManualUpdate(float deltaSeconds) {
     }
 }
 
-void CameraBrain::Register(VirtualCamera& camera) {
-    Registry& registry = Registries()[&camera.engine()];
-    std::erase_if(registry.cameras, [](const Enabled& e) { return !e.camera; });
-    registry.cameras.push_back({&camera, ++registry.enables});
-}
-
-void CameraBrain::Unregister(VirtualCamera& camera) {
-    auto& registries = Registries();
-    auto it = registries.find(&camera.engine());
-    if (it == registries.end()) return;
-    std::erase_if(it->second.cameras,
-                  [&](const Enabled& e) { return !e.camera || e.camera.get() == &camera; });
-    if (it->second.cameras.empty()) registries.erase(it);
-}
-
-std::unordered_map<const Engine*, CameraBrain::Registry>& CameraBrain::Registries() {
-    static std::unordered_map<const Engine*, Registry> registries;
-    return registries;
-}
-
+// Virtual cameras list themselves with their engine while enabled, in the order they were enabled: of
+// equal priorities the one enabled last is live.
 VirtualCamera* CameraBrain::ChooseLive() {
-    auto& registries = Registries();
-    auto it = registries.find(&engine());
-    if (it == registries.end()) return nullptr;
     VirtualCamera* best = nullptr;
-    long bestStamp = -1;
-    for (const Enabled& e : it->second.cameras) {
-        VirtualCamera* camera = e.camera.get();
+    for (const Handle<VirtualCamera>& handle : engine().enabledComponents().Of<VirtualCamera>()) {
+        VirtualCamera* camera = handle.get();
         if (!camera || !camera->isActiveAndEnabled()) continue;
-        int priority = camera->priority();
-        if (!best || priority > best->priority() || (priority == best->priority() && e.stamp > bestStamp)) {
-            best = camera;
-            bestStamp = e.stamp;
-        }
+        if (!best || camera->priority() >= best->priority()) best = camera;
     }
     return best;
 }

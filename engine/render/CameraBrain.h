@@ -1,8 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-#include <vector>
-
 #include "engine/events/Event.h"
 #include "engine/render/CameraState.h"
 #include "engine/scene/Behaviour.h"
@@ -37,27 +34,10 @@ public:
     // Chooses the live camera and moves the real one; runs in LateUpdate, callable directly in tests.
     void ManualUpdate(float deltaSeconds);
 
-    // Virtual cameras announce themselves to the brains of their engine while enabled, so that no frame
-    // searches the scenes for them.
-    static void Register(VirtualCamera& camera);
-    static void Unregister(VirtualCamera& camera);
-
 protected:
     void LateUpdate() override;
 
 private:
-    // The enabled virtual cameras of one engine, each with the count of enables when it was enabled.
-    struct Enabled {
-        Handle<VirtualCamera> camera;
-        long stamp = 0;
-    };
-    struct Registry {
-        std::vector<Enabled> cameras;
-        long enables = 0;
-    };
-    // One registry per engine, so that engines side by side keep their cameras apart.
-    static std::unordered_map<const Engine*, Registry>& Registries();
-
     VirtualCamera* ChooseLive();
     void Apply(const CameraState& state);
 

@@ -70,9 +70,8 @@ void UIDrawListBuilder::Build(Engine& engine, Vector2 viewportSize, UIDrawList& 
         canvas->CollectGraphics(graphics);
         for (const Graphic* graphic : graphics) AddGraphic(*graphic, worldSpace, out);
     }
-    for (const FloatingJoystick* joystick : engine.FindObjectsOfType<FloatingJoystick>()) {
-        if (joystick->isActiveAndEnabled() && joystick->visible()) AddJoystick(*joystick, out);
-    }
+    for (const FloatingJoystick* joystick : engine.ui().Joysticks())
+        if (joystick->visible()) AddJoystick(*joystick, out);
 }
 
 Color UIDrawListBuilder::DisplayColor(const Graphic& graphic) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
-#include "engine/render/CameraBrain.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -16,11 +16,11 @@ float Wander(double t, float a, float b) {
 }  // namespace
 
 void VirtualCamera::OnEnable() {
-    CameraBrain::Register(*this);
+    engine().enabledComponents().Add(*this);
 }
 
 void VirtualCamera::OnDisable() {
-    CameraBrain::Unregister(*this);
+    engine().enabledComponents().Remove(*this);
 }
 
 void VirtualCamera::SetFieldOfView(float degrees) {

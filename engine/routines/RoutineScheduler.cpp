@@ -119,7 +119,8 @@ void RoutineScheduler::ResumeDue() {
         if (i + kLookAhead / 2 < count) {
             const RoutineRecord* ahead = active_[i + kLookAhead / 2];
             __builtin_prefetch(ahead->current.address());
-            __builtin_prefetch(ahead->owner);
+            // What a routine reads of its owner is mostly the owner's own fields, after its Behaviour part.
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead->owner) + sizeof(Behaviour));
         }
         RoutineRecord& r = *active_[i];
         if (r.finished || r.running || r.waitingSinceFrame >= frame) continue;

@@ -12,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/runtime/EnabledComponents.h"
 #include "engine/runtime/Lifecycle.h"
 #include "engine/runtime/SceneLoader.h"
 #include "engine/scene/AsyncOperation.h"
@@ -71,6 +72,9 @@ public:
     std::string AssetPath(std::string_view relative) const;
     SceneList& sceneList() { return scenes_.sceneList(); }
     TemplateLibrary& templates() { return templates_; }
+    // The enabled components that systems read each frame (cameras, virtual cameras), by kind.
+    EnabledComponents& enabledComponents() { return enabled_; }
+    const EnabledComponents& enabledComponents() const { return enabled_; }
     Input& input() { return *input_; }
     PhysicsWorld& physics() { return *physics_; }
     NavigationWorld& navigation() { return *navigation_; }
@@ -91,8 +95,10 @@ public:
 
     // --- objects ---
     Scene& activeScene() { return scenes_.activeScene(); }
+    const Scene& activeScene() const { return scenes_.activeScene(); }
     // The scene of objects kept across scene loads.
     Scene& persistentScene() { return scenes_.persistentScene(); }
+    const Scene& persistentScene() const { return scenes_.persistentScene(); }
     // Creates an object under `parent` (in the parent's scene) or as a root of the active scene.
     GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
     GameObject* Instantiate(const Template& prefab, Transform* parent = nullptr);
@@ -144,6 +150,7 @@ private:
     RoutineScheduler routines_;
     Lifecycle lifecycle_;
     TemplateLibrary templates_;
+    EnabledComponents enabled_;
     SceneLoader scenes_;
     std::unique_ptr<SaveStore> saves_;
     std::unique_ptr<Input> input_;

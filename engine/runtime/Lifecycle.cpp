@@ -15,6 +15,10 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kPrefetchAhead = 32;
+}
+
 Lifecycle::Lifecycle(Engine& engine, Time& time, RoutineScheduler& routines)
     : engine_(&engine), time_(&time), routines_(&routines), prototypeScene_(MakeScene("Prototypes", -1)) {}
 
@@ -220,8 +224,14 @@ void Lifecycle::SyncComponent(Component& component) {
 }
 
 void Lifecycle::RegisterBehaviour(Behaviour& behaviour) {
-    behaviour.updateSlot_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(&behaviour);
+    const auto key = static_cast<std::size_t>(behaviour.typeKey());
+    const unsigned skipped = key < passesSkipped_.size() ? passesSkipped_[key] : 0u;
+    for (int p = 0; p < kFramePassCount; ++p) {
+        if (skipped & (1u << p)) continue;
+        auto& entries = passes_[static_cast<std::size_t>(p)].entries;
+        behaviour.passSlots_[p] = static_cast<int>(entries.size());
+        entries.push_back({&behaviour, behaviour.started_});
+    }
     if (!behaviour.started_ && !behaviour.startQueued_) {
         behaviour.startQueued_ = true;
         startQueue_.emplace_back(&behaviour);
@@ -229,10 +239,34 @@ void Lifecycle::RegisterBehaviour(Behaviour& behaviour) {
 }
 
 void Lifecycle::UnregisterBehaviour(Behaviour& behaviour) {
-    if (behaviour.updateSlot_ < 0) return;
-    behaviours_[static_cast<size_t>(behaviour.updateSlot_)] = nullptr;
-    behaviour.updateSlot_ = -1;
-    ++behaviourHoles_;
+    for (int p = 0; p < kFramePassCount; ++p) {
+        int& slot = behaviour.passSlots_[p];
+        if (slot < 0) continue;
+        PassList& list = passes_[static_cast<std::size_t>(p)];
+        list.entries[static_cast<std::size_t>(slot)] = {nullptr, false};
+        slot = -1;
+        ++list.holes;
+    }
+}
+
+void Lifecycle::OnPassNotOverridden(Behaviour& behaviour, FramePass pass) {
+    const auto key = static_cast<std::size_t>(behaviour.typeKey());
+    if (key >= passesSkipped_.size()) passesSkipped_.resize(key + 1, 0);
+    const int p = static_cast<int>(pass);
+    passesSkipped_[key] |= static_cast<std::uint8_t>(1u << p);
+    int& slot = behaviour.passSlots_[p];
+    if (slot < 0) return;
+    PassList& list = passes_[static_cast<std::size_t>(p)];
+    list.entries[static_cast<std::size_t>(slot)] = {nullptr, false};
+    slot = -1;
+    ++list.holes;
+}
+
+void Lifecycle::MarkStarted(Behaviour& behaviour) {
+    behaviour.started_ = true;
+    for (int p = 0; p < kFramePassCount; ++p)
+        if (const int slot = behaviour.passSlots_[p]; slot >= 0)
+            passes_[static_cast<std::size_t>(p)].entries[static_cast<std::size_t>(slot)].started = true;
 }
 
 template <class F>
@@ -245,17 +279,28 @@ void Lifecycle::Call(Component& component, const char* what, F&& body) {
 }
 
 template <class F>
-void Lifecycle::CallStarted(const char* what, F&& call) {
+void Lifecycle::CallStarted(FramePass pass, const char* what, F&& call) {
     ++iterating_;
     // One try block for the whole pass rather than one per call: the browser build pays for every try
-    // block it enters. After a failure the pass goes on with the next behaviour.
-    size_t i = 0;
+    // block it enters. After a failure the pass goes on with the next behaviour. The list may grow
+    // during the pass (its new entries have not started), so it is read by index.
+    auto& entries = passes_[static_cast<std::size_t>(pass)].entries;
+    std::size_t i = 0;
     Behaviour* current = nullptr;
-    while (i < behaviours_.size()) {
+    while (i < entries.size()) {
         try {
-            for (; i < behaviours_.size(); ++i) {
-                current = behaviours_[i];
-                if (current && current->started_) call(*current);
+            for (; i < entries.size(); ++i) {
+                // Behaviours lie apart in memory: ask for one a few calls ahead, its base and the first of
+                // its own fields, while this one runs.
+                if (i + kPrefetchAhead < entries.size()) {
+                    const char* ahead = reinterpret_cast<const char*>(entries[i + kPrefetchAhead].behaviour);
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(ahead + sizeof(Behaviour));
+                }
+                const PassEntry entry = entries[i];
+                if (!entry.started) continue;
+                current = entry.behaviour;
+                call(*current);
             }
         } catch (...) {
             ReportFailure(*current, what);
@@ -277,7 +322,7 @@ void Lifecycle::ReportFailure(Component& component, const char* what) {
 }
 
 void Lifecycle::RunFixedUpdates() {
-    CallStarted("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+    CallStarted(FramePass::FixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Lifecycle::RunStarts() {
@@ -287,25 +332,30 @@ void Lifecycle::RunStarts() {
         if (!b) continue;
         b->startQueued_ = false;
         if (b->started_ || !b->lifecycleEnabled_) continue;
-        b->started_ = true;
+        MarkStarted(*b);
         Call(*b, "Start", [b] { b->Start(); });
     }
     startBatch_.clear();
 }
 
 void Lifecycle::RunUpdates() {
-    CallStarted("Update", [](Behaviour& b) { b.Update(); });
+    CallStarted(FramePass::Update, "Update", [](Behaviour& b) { b.Update(); });
 }
 
 void Lifecycle::RunLateUpdates() {
-    CallStarted("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    CallStarted(FramePass::LateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Lifecycle::CompactBehaviours() {
-    if (iterating_ > 0 || behaviourHoles_ == 0) return;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
-    behaviourHoles_ = 0;
+    if (iterating_ > 0) return;
+    for (int p = 0; p < kFramePassCount; ++p) {
+        PassList& list = passes_[static_cast<std::size_t>(p)];
+        if (list.holes == 0) continue;
+        std::erase_if(list.entries, [](const PassEntry& e) { return e.behaviour == nullptr; });
+        for (std::size_t i = 0; i < list.entries.size(); ++i)
+            list.entries[i].behaviour->passSlots_[p] = static_cast<int>(i);
+        list.holes = 0;
+    }
 }
 
 void Lifecycle::ProcessDestroys() {
@@ -375,17 +425,18 @@ void Lifecycle::DestroyTreesNow(const std::vector<GameObject*>& roots) {
         if (transform.parent_) {
             std::erase(transform.parent_->children_, &transform);
             transform.parent_ = nullptr;
-        } else {
-            std::erase(root->scene_->roots_, root);
         }
         if (std::find(scenes.begin(), scenes.end(), root->scene_) == scenes.end())
             scenes.push_back(root->scene_);
     }
+    // One sweep per scene, not one search per root: unloading a large scene stays linear.
     std::sort(all.begin(), all.end());
-    auto ours = [&all](const std::unique_ptr<GameObject>& g) {
-        return std::binary_search(all.begin(), all.end(), g.get());
-    };
-    for (Scene* scene : scenes) std::erase_if(scene->objects_, ours);
+    auto goes = [&all](const GameObject* g) { return std::binary_search(all.begin(), all.end(), g); };
+    for (Scene* scene : scenes) {
+        std::erase_if(scene->roots_, goes);
+        std::erase_if(scene->objects_,
+                      [&goes](const std::unique_ptr<GameObject>& g) { return goes(g.get()); });
+    }
 }
 
 void Lifecycle::DestroyComponentNow(Component& component) {

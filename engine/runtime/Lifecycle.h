@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +75,7 @@ public:
     void OnParentChanged(GameObject& object) override;
     GameObject* BuildPrototype(const Template& prefab) override;
     RoutineScheduler& routines() override { return *routines_; }
+    void OnPassNotOverridden(Behaviour& behaviour, FramePass pass) override;
 
 private:
     GameObject* Build(const Template& prefab, Scene& scene, Transform* parent, bool forPrototype);
@@ -84,9 +87,11 @@ private:
     void UnregisterBehaviour(Behaviour& behaviour);
     template <class F>
     void Call(Component& component, const char* what, F&& body);
-    // Calls every started behaviour in update order; a failure is logged and the others still run.
+    // Calls every started behaviour of the pass's list in enable order; a failure is logged and the others
+    // still run.
     template <class F>
-    void CallStarted(const char* what, F&& call);
+    void CallStarted(FramePass pass, const char* what, F&& call);
+    void MarkStarted(Behaviour& behaviour);
     // Logs the exception being handled as a failure of `component`'s `what`.
     static void ReportFailure(Component& component, const char* what);
     void DestroyTreesNow(const std::vector<GameObject*>& roots);
@@ -104,8 +109,19 @@ private:
     std::vector<Handle<GameObject>> heldObjects_;
     Scene* buildingScene_ = nullptr;
 
-    std::vector<Behaviour*> behaviours_;
-    int behaviourHoles_ = 0;
+    // One list per pass, of the enabled behaviours whose class may override it, in enable order. The
+    // started flag sits in the entry so that a pass reads nothing of a behaviour it will not call.
+    struct PassEntry {
+        Behaviour* behaviour;
+        bool started;
+    };
+    struct PassList {
+        std::vector<PassEntry> entries;
+        int holes = 0;
+    };
+    std::array<PassList, kFramePassCount> passes_;
+    // Per type key, a bit for each pass its class is known not to override.
+    std::vector<std::uint8_t> passesSkipped_;
     int iterating_ = 0;
     std::vector<Handle<Behaviour>> startQueue_;
     std::vector<Handle<Behaviour>> startBatch_;

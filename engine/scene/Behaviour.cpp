@@ -24,6 +24,10 @@ void Behaviour::StopRoutine(const RoutineHandle& routine) {
     gameObject().scene().host().routines().Stop(routine);
 }
 
+void Behaviour::NotOverridden(FramePass pass) {
+    gameObject().scene().host().OnPassNotOverridden(*this, pass);
+}
+
 void Behaviour::StopAllRoutines() {
     gameObject().scene().host().routines().StopAll(*this);
 }

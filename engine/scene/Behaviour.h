@@ -4,6 +4,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LifecycleHost.h"
 
 namespace engine {
 
@@ -34,18 +35,22 @@ public:
 
 protected:
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
     bool WantsEnabled() const override { return enabled_; }
 
 private:
     friend class Lifecycle;
     friend class SceneLoader;
+    // Private so that only the life cycle reaches them, and only through a class that does not override
+    // them: reaching one takes the behaviour off that pass's list.
+    virtual void Update() { NotOverridden(FramePass::Update); }
+    virtual void LateUpdate() { NotOverridden(FramePass::LateUpdate); }
+    virtual void FixedUpdate() { NotOverridden(FramePass::FixedUpdate); }
+    void NotOverridden(FramePass pass);
+
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;
-    int updateSlot_ = -1;
+    int passSlots_[kFramePassCount] = {-1, -1, -1};
 };
 
 }  // namespace engine

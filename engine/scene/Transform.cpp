@@ -21,6 +21,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 worldPosition) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -30,6 +31,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion worldRotation) {
     localRotation_ =
         (parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRotation : worldRotation).normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -39,6 +41,12 @@ Vector3 Transform::lossyScale() const {
 void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
+}
+
+std::uint64_t Transform::chainStamp() const {
+    std::uint64_t stamp = changeStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->changeStamp_);
+    return stamp;
 }
 
 Transform& Transform::root() {
@@ -59,6 +67,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    Touch();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -127,9 +136,10 @@ void Transform::Translate(Vector3 translation, Space relativeTo) {
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     Quaternion delta = Quaternion::Euler(eulerDegrees);
-    if (relativeTo == Space::Self)
+    if (relativeTo == Space::Self) {
         localRotation_ = (localRotation_ * delta).normalized();
-    else
+        Touch();
+    } else
         SetRotation(delta * rotation());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,17 +16,27 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion r) {
         // Most callers hand over unit rotations; only drifted ones pay for a square root.
         float n = r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w;
         localRotation_ = (n > 0.9999f && n < 1.0001f) ? r : r.normalized();
+        Touch();
     }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        Touch();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 worldPosition);
@@ -75,6 +86,11 @@ public:
     Vector3 TransformVector(Vector3 localVector) const;
     Vector3 InverseTransformVector(Vector3 worldVector) const;
 
+    // Rises whenever this transform's local pose or its parent changes. A world pose read from a transform
+    // holds while the greatest stamp along its chain of parents is the same.
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    std::uint64_t chainStamp() const;
+
 private:
     friend class GameObject;
     friend class Lifecycle;
@@ -84,6 +100,11 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changeStamp_ = 0;
+    // Only ever counts up, so a stamp is never handed out twice, whichever engine's transform takes it.
+    inline static std::uint64_t lastStamp_ = 0;
+
+    void Touch() { changeStamp_ = ++lastStamp_; }
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ LayoutSizes GridLayoutGroup::CalculateSizes(int axis) const {
 }
 
 void GridLayoutGroup::SetLayout() {
-    auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     const int count = static_cast<int>(children.size());
     if (count == 0 || !rectTransform()) return;
 

@@ -24,10 +24,12 @@ void HierarchyOrder::Add(Engine& engine, Component& item, int rank) {
 }
 
 void HierarchyOrder::Sort() {
-    std::stable_sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
+    // Ties keep the order of adding (paths lie in that order): a stable result without the buffer a stable
+    // sort allocates.
+    std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
         auto first = paths_.begin();
         if (std::equal(first + a.begin, first + a.end, first + b.begin, first + b.end))
-            return a.rank < b.rank;
+            return a.rank != b.rank ? a.rank < b.rank : a.begin < b.begin;
         return std::lexicographical_compare(first + a.begin, first + a.end, first + b.begin, first + b.end);
     });
 }

@@ -11,7 +11,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(int axis) const {
     const float padding = axis == 0 ? this->padding().horizontal() : this->padding().vertical();
     LayoutSizes total{padding, padding, 0.0f};
     const bool across = AcrossAxis(axis);
-    auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     for (const RectTransform* child : children) {
         LayoutSizes sizes = ChildSizes(*child, axis);
         if (across) {
@@ -58,7 +58,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const bool control = axis == 0 ? controlWidth_ : controlHeight_;
     const float alignment = AlignmentOnAxis(axis);
     const float padding = axis == 0 ? this->padding().horizontal() : this->padding().vertical();
-    auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
 
     if (AcrossAxis(axis)) {
         const float inner = size - padding;

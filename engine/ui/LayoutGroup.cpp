@@ -21,8 +21,9 @@ RectTransform* LayoutGroup::rectTransform() const {
     return ComponentType::Cast<RectTransform>(&transform());
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*>& out = layoutChildren_;
+    out.clear();
     for (Transform* child : transform().children()) {
         auto* rect = ComponentType::Cast<RectTransform>(child);
         if (!rect || !rect->gameObject().activeInHierarchy()) continue;

@@ -39,8 +39,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     RectTransform* rectTransform() const;
-    // Active child elements that do not ignore layout, in sibling order.
-    std::vector<RectTransform*> LayoutChildren() const;
+    // Active child elements that do not ignore layout, in sibling order; the list is this group's own and
+    // is refilled by the next call.
+    const std::vector<RectTransform*>& LayoutChildren() const;
     // 0 for left/top, 0.5 for centre, 1 for right/bottom.
     float AlignmentOnAxis(int axis) const;
     // Where content of this size (without padding) starts along an axis, from the left or top edge.
@@ -56,6 +57,8 @@ private:
 
     Padding padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    // Kept from one layout to the next, so that a steady frame lays out without allocating.
+    mutable std::vector<RectTransform*> layoutChildren_;
 };
 
 }  // namespace engine

@@ -49,6 +49,8 @@ public:
     // The canvases that form layers, back to front: world-space ones first, then overlays, each kind by
     // sorting order and then by hierarchy order.
     std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // The active, enabled floating joysticks, in the order they were enabled.
+    std::vector<FloatingJoystick*> Joysticks() const;
 
     // How far (pixels) a pointer must move from its press before a drag begins.
     float dragThreshold() const { return dragThreshold_; }
@@ -69,7 +71,6 @@ private:
     void Unregister(Component& layout);
     // Live registered canvases in hierarchy order (active scene first, then kept objects).
     void Canvases(std::vector<Canvas*>& out) const;
-    std::vector<FloatingJoystick*> Joysticks() const;
 
     struct Press {
         Handle<GameObject> down;

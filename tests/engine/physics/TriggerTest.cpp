@@ -180,5 +180,42 @@ TEST_F(TriggerTest, CharacterControllerWalkingInTriggers) {
     EXPECT_EQ(Count("Worker.TriggerEnter:Zone"), 1);
 }
 
+// Colliders that stand still are not read again each step; whatever moves or reshapes one must still be seen.
+TEST_F(TriggerTest, StillCollidersAreSeenWhenAnAncestorMovesOrTheirShapeChanges) {
+    GameObject* carrier = Object("Carrier", {0, 0, 0});
+    GameObject* cart = Object("Cart", {0, 0, 0});
+    cart->transform().SetParent(&carrier->transform());
+    walker->transform().SetParent(&cart->transform());
+    driver.Step(3);
+    ASSERT_TRUE(journal.empty());
+
+    carrier->transform().SetPosition({-4.5f, 0, 0});  // the walker's grandparent carries it in
+    driver.Step();
+    EXPECT_EQ(Count("Zone.TriggerEnter:Walker"), 1);
+    cart->transform().SetLocalPosition({4.5f, 0, 0});  // and its parent back out
+    driver.Step();
+    EXPECT_EQ(Count("Zone.TriggerExit:Walker"), 1);
+
+    zone->SetSize({12, 2, 2});  // the zone grows over the walker
+    driver.Step();
+    EXPECT_EQ(Count("Zone.TriggerEnter:Walker"), 2);
+    zone->SetSize({2, 2, 2});
+    driver.Step();
+    EXPECT_EQ(Count("Zone.TriggerExit:Walker"), 2);
+
+    walker->SetRadius(4.2f);  // the walker swells to reach it
+    driver.Step();
+    EXPECT_EQ(Count("Zone.TriggerEnter:Walker"), 3);
+    walker->SetRadius(0.25f);
+    walker->transform().SetParent(nullptr, false);  // keeps its local pose, which is now where it stands
+    driver.Step();
+    EXPECT_EQ(Count("Zone.TriggerExit:Walker"), 3);
+    cart->transform().SetParent(nullptr, false);
+    walker->transform().SetParent(&cart->transform(), false);  // placed by a parent standing in the zone
+    cart->transform().SetLocalPosition({-5, 0, 0});
+    driver.Step();
+    EXPECT_EQ(Count("Zone.TriggerEnter:Walker"), 4);
+}
+
 }  // namespace
 }  // namespace engine

@@ -197,6 +197,82 @@ TEST_F(LifecycleTest, ThrowingSceneBuilderKeepsWhatWasBuilt) {
     EXPECT_GE(IndexOf(journal, "Before.Update"), 0);
 }
 
+// Classes that override only some of the per-frame calls, to mix in the pass lists.
+class LateOnly : public Behaviour {
+public:
+    explicit LateOnly(std::vector<std::string>* journal) : journal_(journal) {}
+
+protected:
+    void LateUpdate() override { journal_->push_back(name() + ".LateUpdate"); }
+    void FixedUpdate() override { journal_->push_back(name() + ".FixedUpdate"); }
+
+private:
+    std::vector<std::string>* journal_;
+};
+class Quiet : public Behaviour {};
+// Inherits its Update from Recorder without overriding it again.
+class QuietRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+// Switches another behaviour off (or on) from its Update.
+class Switcher : public Behaviour {
+public:
+    Behaviour* target = nullptr;
+    bool enable = false;
+
+protected:
+    void Update() override {
+        if (target) target->SetEnabled(enable);
+    }
+};
+
+TEST_F(LifecycleTest, EachPassCallsTheBehavioursThatOverrideItInEnableOrder) {
+    Make("A");
+    engine.CreateGameObject("Q")->AddComponent<Quiet>();
+    engine.CreateGameObject("L")->AddComponent<LateOnly>(&journal);
+    engine.CreateGameObject("R")->AddComponent<QuietRecorder>(&journal);
+    auto* switcher = engine.CreateGameObject("S")->AddComponent<Switcher>();
+    GameObject* b = Make("B");
+    driver.Step();
+    journal.clear();
+    driver.Step();
+    const std::vector<std::string> frame = {"A.Update", "R.Update", "B.Update", "L.LateUpdate"};
+    auto withoutFixed = [&] {
+        std::vector<std::string> seen;
+        for (const std::string& entry : journal)
+            if (entry.find("FixedUpdate") == std::string::npos) seen.push_back(entry);
+        return seen;
+    };
+    EXPECT_EQ(withoutFixed(), frame);
+    EXPECT_GE(IndexOf(journal, "L.FixedUpdate"), 0) << "a class overriding two passes is in both lists";
+
+    // Switched off during the pass by an earlier behaviour: not called in that pass; back on, it keeps its
+    // start and runs after those enabled before it.
+    switcher->target = b->GetComponent<Recorder>();
+    journal.clear();
+    driver.Step();
+    EXPECT_EQ(withoutFixed(),
+              (std::vector<std::string>{"A.Update", "R.Update", "B.OnDisable", "L.LateUpdate"}));
+    switcher->target = nullptr;
+    b->GetComponent<Recorder>()->SetEnabled(true);
+    Make("C");
+    journal.clear();
+    driver.Step();
+    EXPECT_EQ(withoutFixed(), (std::vector<std::string>{"C.Start", "A.Update", "R.Update", "B.Update",
+                                                        "C.Update", "L.LateUpdate"}));
+
+    // Objects of a class already seen not to override a pass, made later, run the passes they override.
+    engine.CreateGameObject("L2")->AddComponent<LateOnly>(&journal);
+    engine.CreateGameObject("Q2")->AddComponent<Quiet>();
+    Make("D");
+    driver.Step();
+    journal.clear();
+    driver.Step();
+    EXPECT_EQ(withoutFixed(), (std::vector<std::string>{"A.Update", "R.Update", "B.Update", "C.Update",
+                                                        "D.Update", "L.LateUpdate", "L2.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, FindComponentsInParentsAndChildren) {
     GameObject* root = Make("Root");
     GameObject* mid = engine.CreateGameObject("Mid", &root->transform());
