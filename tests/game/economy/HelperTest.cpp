@@ -9,6 +9,8 @@
 #include "game/core/PauseManager.h"
 #include "game/economy/HelperBuy.h"
 #include "game/places/InteractablePlayerZone.h"
+#include "game/places/RepairState.h"
+#include "game/ui/EmployView.h"
 #include "game/ui/HelperBuyPopup.h"
 #include "tests/game/guests/ServiceScene.h"
 
@@ -286,6 +288,72 @@ TEST_F(HelperTest, ACleaningWithoutADispenserOrAHelperWithoutARouteIsReportedAnd
     guest->MakeEndlessPatience();
     ASSERT_TRUE(WalkUntil([&] { return reception->GuestToCheckIn() == guest; }));
     EXPECT_TRUE(WalkUntil([&] { return reception->GuestToCheckIn() != guest; }, 3.0)) << "it still checks in";
+}
+
+TEST_F(HelperTest, AStayRaisesATowelRequestAndAfterItTheHiredCleanerFreesThePlace) {
+    engine::LogCapture quiet;
+    LimitedInTimeRequest* wish = MakeTimed("TowelRequest", {8, 0, 10}, towel, towelReward, deskMoney);
+    ContinuousRequest* cleaning = cleanings[1];
+    cleaning->gameObject().SetActive(false);
+    PlaceParts parts = MakePlace("Room1", {10, 0, 10}, nullptr, 6.0f);
+    parts.action->_requests = {wish};
+    parts.action->_requestChance = 1.0f;
+    parts.action->_timeToTryRequest = 0.5f;
+    RepairState* repair = parts.place->gameObject().AddComponent<RepairState>();
+    repair->_repairRequest = cleaning;
+    parts.action->NextState = repair;
+    repair->NextState = parts.free;
+    cleaner->_duration = 100.0f;
+    cleaner->Employ();
+
+    Guest* guest = Spawn();
+    guest->MakeEndlessPatience();
+    ASSERT_TRUE(WalkUntil([&] { return reception->GuestToCheckIn() == guest; }));
+    reception->CheckIn(false);
+    ASSERT_TRUE(WalkUntil([&] { return wish->IsRequested(); }, 20.0));
+    GiveWorker(towel);
+    WorkerTo({8, 0.1f, 10});
+    ASSERT_TRUE(WalkUntil([&] { return !wish->IsRequested(); }, 2.0));
+    EXPECT_EQ(wish->Status(), RequestStatus::Done);
+    WorkerTo(WorkerAway);
+    ASSERT_TRUE(WalkUntil([&] { return repair->IsCurrent(); }, 10.0));
+    EXPECT_TRUE(cleaning->IsRequested());
+    EXPECT_TRUE(WalkUntil([&] { return parts.free->IsCurrent(); }, 20.0)) << "cleaned by the cleaner";
+    EXPECT_FALSE(cleaning->gameObject().activeSelf());
+    EXPECT_EQ(DeskBills(), 10 + 20);
+}
+
+TEST_F(HelperTest, AHiredHelperCheersStandsStillForAMomentAndShowsItsTimeLeft) {
+    const engine::Template& burst = engine.templates().Register("HireBurst", [](engine::GameObject&) {});
+    EmployView* view = nullptr;
+    {
+        engine::Engine::ActivationHold hold(engine);
+        view = engine.CreateGameObject("HireEffect", &cleaner->transform())->AddComponent<EmployView>();
+        view->_helper = cleaner;
+        view->_animator = view->gameObject().AddComponent<engine::Animator>();
+        view->_particleTemplate = &burst;
+        view->_particleShowDuration = 1.0f;
+        view->_startMoveDelay = 0.5f;
+        view->_particlePoint = &cleaner->transform();
+        view->_employEmotionTrigger = "Cheer";
+        view->_remainingLabel = engine.CreateGameObject("TimeLeft", &cleaner->transform());
+        view->_remainingText = view->_remainingLabel->AddComponent<engine::Text>();
+        container->InjectGameObject(view->gameObject());
+    }
+    Raise({0});
+    driver.Step();
+    EXPECT_FALSE(view->_remainingLabel->activeSelf());
+    cleaner->Employ();
+    EXPECT_TRUE(view->_animator->IsTriggerSet("Cheer"));
+    EXPECT_EQ(cleaner->transform().childCount(), 4) << "stack point, effect, label and the burst";
+    const engine::Vector3 start = cleaner->transform().position();
+    driver.RunSeconds(0.4);
+    EXPECT_LT(Away(*cleaner, start), 0.01f) << "frozen";
+    EXPECT_TRUE(view->_remainingLabel->activeSelf());
+    EXPECT_EQ(view->_remainingText->text(), "20s");
+    driver.RunSeconds(0.7);
+    EXPECT_GT(Away(*cleaner, start), 0.5f) << "walking to its work";
+    EXPECT_EQ(cleaner->transform().childCount(), 3) << "the burst is gone";
 }
 
 }  // namespace
