@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/CircleLoader.h"
 #include "game/ui/RequestHint.h"
+#include "game/ui/RequestRewardView.h"
 #include "game/ui/RequestView.h"
 #include "game/ui/RequestsReceiver.h"
 #include "tests/game/guests/ServiceScene.h"
@@ -245,6 +246,32 @@ TEST_F(RequestTest, ARequestViewShowsWhileOneOfItsRequestsIsOpen) {
     cleaning->Complete();
     EXPECT_TRUE(view->IsHidden());
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(RequestTest, ThePlacesRewardLabelShowsWhatAServedWishPaysForAMoment) {
+    LimitedInTimeRequest* wish = MakeTimed("TowelRequest", SpotA, towel, towelReward, deskMoney);
+    ContinuousRequest* cleaning = MakeCleaning("Cleaning", SpotC);
+    RequestRewardView* label = nullptr;
+    {
+        engine::Engine::ActivationHold hold(engine);
+        engine::GameObject* object = engine.CreateGameObject("RewardLabel");
+        label = object->AddComponent<RequestRewardView>();
+        label->Model = engine.CreateGameObject("Label", &object->transform());
+        label->_rewardText = label->Model->AddComponent<engine::Text>();
+        label->_requests = {wish, cleaning};
+        label->_showDuration = 1.0f;
+    }
+    driver.Step();
+    EXPECT_TRUE(label->IsHidden());
+    cleaning->MakeRequest();
+    cleaning->Complete();
+    EXPECT_TRUE(label->IsHidden()) << "a cleaning pays nothing";
+    wish->MakeRequest();
+    wish->Complete();
+    EXPECT_FALSE(label->IsHidden());
+    EXPECT_EQ(label->_rewardText->text(), "+20");
+    driver.RunSeconds(1.1);
+    EXPECT_TRUE(label->IsHidden());
 }
 
 TEST_F(RequestTest, ARequestWithoutARequiredItemIsReportedAndNothingServesIt) {
