@@ -21,7 +21,7 @@ public:
     // Set in the scene.
     const engine::Template* _item = nullptr;
     engine::Transform* _givePoint = nullptr;
-    InteractableCharacterZone* _interactableCharacterZone = nullptr;
+    hotel::InteractableCharacterZone* _interactableCharacterZone = nullptr;
     Shaker* _shaker = nullptr;
 
     engine::Event<> TookItem;
@@ -29,7 +29,7 @@ public:
     // The item kind handed out, read from its template; null when unset.
     const hotel::Item* Item() const;
     engine::Transform* GivePoint() const { return _givePoint; }
-    InteractableCharacterZone* GetInteractableCharacterZone() const { return _interactableCharacterZone; }
+    hotel::InteractableCharacterZone* InteractableCharacterZone() const { return _interactableCharacterZone; }
 
     // Null when nothing can be taken now.
     hotel::Item* TryTake();

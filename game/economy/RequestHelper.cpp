@@ -84,7 +84,7 @@ void RequestHelper::MoveToItem(Request& request) {
     _currentDirection = Direction::MovingToItem;
     const Item* item = request.RequiredItem();
     _currentDispenser = _dispenserManager ? _dispenserManager->GetItemDispenser(item) : nullptr;
-    if (!_currentDispenser || !_currentDispenser->GetInteractableCharacterZone()) {
+    if (!_currentDispenser || !_currentDispenser->InteractableCharacterZone()) {
         // Left in the list, the request would send the cleaner nowhere for ever; the worker can still serve
         // it.
         engine::Log::Error("RequestHelper '" + name() + "': no dispenser hands out '" +
@@ -94,7 +94,7 @@ void RequestHelper::MoveToItem(Request& request) {
         CompleteRequest();
         return;
     }
-    SetZoneDestination(_currentDispenser->GetInteractableCharacterZone());
+    SetZoneDestination(_currentDispenser->InteractableCharacterZone());
     if (WalkTo(_currentDispenser->GivePoint(), "dispenser")) {
         ArriveIfInside(ZoneDestination());
     } else {
@@ -105,7 +105,7 @@ void RequestHelper::MoveToItem(Request& request) {
 
 void RequestHelper::MoveToRequest(Request& request) {
     _currentDirection = Direction::MovingToRequest;
-    SetZoneDestination(request.GetInteractableCharacterZone());
+    SetZoneDestination(request.InteractableCharacterZone());
     if (WalkTo(request.MakeRequestPoint(), "request")) {
         ArriveIfInside(ZoneDestination());
     } else {
@@ -162,11 +162,11 @@ void RequestHelper::OnTriggerExit(engine::Collider& other) {
 void RequestHelper::OnZoneReached(InteractableCharacterZone& zone) {
     Request* request = _currentRequest.get();
     if (!request || !_isMakingRequest) return;
-    if (_currentDirection == Direction::MovingToRequest && &zone == request->GetInteractableCharacterZone()) {
+    if (_currentDirection == Direction::MovingToRequest && &zone == request->InteractableCharacterZone()) {
         StopRoutine(_work);
         _work = StartRoutine(Serving(zone.InteractTime()));
     } else if (_currentDirection == Direction::MovingToItem && _currentDispenser &&
-               &zone == _currentDispenser->GetInteractableCharacterZone()) {
+               &zone == _currentDispenser->InteractableCharacterZone()) {
         StopRoutine(_work);
         _work = StartRoutine(Fetching(zone.InteractTime()));
     }

@@ -28,7 +28,7 @@ public:
     // Set in the scene.
     bool _requestOnStart = false;
     const engine::Template* _requiredItem = nullptr;
-    InteractableCharacterZone* _interactableCharacterZone = nullptr;
+    hotel::InteractableCharacterZone* _interactableCharacterZone = nullptr;
     engine::Transform* _makeRequestPoint = nullptr;
     engine::Transform* UseItemPoint = nullptr;
 
@@ -40,7 +40,7 @@ public:
     // The item kind that serves the request, read from its template; null (logged once) when unset.
     const Item* RequiredItem() const;
     void SetRequiredItem(const engine::Template* item) { _requiredItem = item; }
-    InteractableCharacterZone* GetInteractableCharacterZone() const { return _interactableCharacterZone; }
+    hotel::InteractableCharacterZone* InteractableCharacterZone() const { return _interactableCharacterZone; }
     engine::Transform* MakeRequestPoint() const { return _makeRequestPoint; }
     bool IsInteractable() const { return _interactable; }
 

@@ -98,7 +98,7 @@ TEST_F(SupplyTest, AWorkerGetsOneItemPerInteractionUntilTheHandsAreFullAndAStora
     EXPECT_EQ(Carried(*player), 3);
     driver.RunSeconds(2.0);
     EXPECT_EQ(Carried(*player), 3) << "full hands get nothing";
-    EXPECT_EQ(towels->GetInteractableCharacterZone()->Progress(), 0.0f) << "and the zone does not fill";
+    EXPECT_EQ(towels->InteractableCharacterZone()->Progress(), 0.0f) << "and the zone does not fill";
     EXPECT_FALSE(towels->CanInteract(*player));
     EXPECT_EQ(taken, 3);
 
@@ -118,7 +118,7 @@ TEST_F(SupplyTest, AnEmptyMakerRefusesAndItsZoneDoesNotFill) {
     WorkerAt(CoffeeAt);
     driver.RunSeconds(1.0);
     EXPECT_EQ(Carried(*player), 0);
-    EXPECT_EQ(maker->GetInteractableCharacterZone()->Progress(), 0.0f);
+    EXPECT_EQ(maker->InteractableCharacterZone()->Progress(), 0.0f);
     driver.RunSeconds(1.0 + ZoneTime + 0.1);
     EXPECT_EQ(Carried(*player), 1) << "served as soon as the first coffee is ready";
     EXPECT_EQ(maker->GeneratedCount(), 0);
