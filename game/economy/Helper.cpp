@@ -40,11 +40,12 @@ void Helper::Dismiss() {
     OnDismiss();
 }
 
-bool Helper::WalkTo(const engine::Transform* target, const char* what) {
+bool Helper::WalkTo(const engine::Transform* target, const std::string& what) {
     engine::NavMeshAgent* agent = Agent();
     if (agent && target && agent->SetDestination(target->position())) return true;
-    if (!_reportedNoRoute) {
-        _reportedNoRoute = true;
+    // One line per place it cannot reach, not one per frame it tries.
+    if (_lastUnreachable != what) {
+        _lastUnreachable = what;
         engine::Log::Error("Helper '" + name() + "' has no route to its " + what +
                            (agent ? (target ? std::string(" (no walkable path)") : std::string(" (not set)"))
                                   : std::string(" (no navigation agent)")) +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/events/Event.h"
 #include "game/characters/InteractableCharacter.h"
 #include "game/places/IBuyable.h"
@@ -50,12 +52,12 @@ protected:
     virtual void OnDismiss() = 0;
 
     // Sends the agent to `target`; false (logged once) when the helper cannot walk there.
-    bool WalkTo(const engine::Transform* target, const char* what);
+    bool WalkTo(const engine::Transform* target, const std::string& what);
 
 private:
     bool _isEmployed = false;
     float _remaining = 0.0f;
-    bool _reportedNoRoute = false;
+    std::string _lastUnreachable;
 };
 
 }  // namespace hotel

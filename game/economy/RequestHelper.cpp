@@ -95,7 +95,7 @@ void RequestHelper::MoveToItem(Request& request) {
         return;
     }
     SetZoneDestination(_currentDispenser->InteractableCharacterZone());
-    if (WalkTo(_currentDispenser->GivePoint(), "dispenser")) {
+    if (WalkTo(_currentDispenser->GivePoint(), "dispenser '" + _currentDispenser->Id() + "'")) {
         ArriveIfInside(ZoneDestination());
     } else {
         Forget(&request);
@@ -106,7 +106,7 @@ void RequestHelper::MoveToItem(Request& request) {
 void RequestHelper::MoveToRequest(Request& request) {
     _currentDirection = Direction::MovingToRequest;
     SetZoneDestination(request.InteractableCharacterZone());
-    if (WalkTo(request.MakeRequestPoint(), "request")) {
+    if (WalkTo(request.MakeRequestPoint(), "request '" + request.name() + "'")) {
         ArriveIfInside(ZoneDestination());
     } else {
         Forget(&request);
