@@ -74,6 +74,7 @@ public:
     }
 
     void Wait(double seconds) { driver_->RunSeconds(seconds); }
+    engine::ScriptedInput& input() { return *input_; }
 
     // Holds the stick fully towards (x, z) for `seconds` and returns the distance walked meanwhile (the
     // first frames of the press are left out, so only steady walking is measured).
