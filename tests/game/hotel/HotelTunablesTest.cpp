@@ -129,8 +129,9 @@ TEST(HotelTunablesTest, TheGameRunsOnBuiltInValuesWithoutItsHotelData) {
     testing::HotelSession session(std::make_shared<engine::MemorySaveBackend>(), folder.File("assets"));
     session.Launch();
     EXPECT_EQ(session.engine().activeScene().name(), "Hotel");
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "one for the hotel data, one for the service data";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Hotel data '"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Service data '"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read; the built-in defaults are used."));
     EXPECT_GT(session.Walk({1, 0, 0}, 0.5), 1.0f) << "the worker still walks";
 }
