@@ -330,16 +330,17 @@ void FitRequests(engine::Engine& engine, const HotelTunables& t, const S& servic
     built.requests.push_back(cleaning);
 }
 
+// Hints are never destroyed, so each new one simply takes the next slot down the column.
 void RegisterHint(engine::Engine& engine, const S& service) {
     const S::Hints hints = service.hints;
-    engine.templates().Register("RequestHint", [hints](GameObject& root) {
+    auto made = std::make_shared<int>(0);
+    engine.templates().Register("RequestHint", [hints, made](GameObject& root) {
         engine::Engine& e = root.engine();
         auto* rect = engine::RectTransform::Create(e, "Hint", nullptr);
         rect->transform().SetParent(&root.transform(), false);
         rect->SetSizeDelta({hints.size, hints.size});
-        engine::Image* panel =
-            Sprite(e, "Panel", rect, std::string(engine::SpriteLibrary::kCircle), hints.panel);
-        (void)panel;
+        rect->SetAnchoredPosition({0, -hints.spacing * static_cast<float>((*made)++)});
+        Sprite(e, "Panel", rect, std::string(engine::SpriteLibrary::kCircle), hints.panel);
         auto* hint = root.AddComponent<RequestHint>();
         hint->_loader = rect->gameObject().AddComponent<CircleLoader>();
         hint->_loader->_image = Ring(e, rect, hints.ring);
