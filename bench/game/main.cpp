@@ -25,7 +25,8 @@ int main() {
     {
         engine::SaveStore saves(device, "SaveFile.json");
         saves.Save<bool>(std::string(hotel::SaveId::IsTutorialPassed), true);
-        for (std::string_view id : hotel::PlaceId::All) saves.Save(std::string(id), hotel::PlaceSave{true, 0});
+        for (std::string_view id : hotel::PlaceId::All)
+            saves.Save(std::string(id), hotel::PlaceSave{true, 0});
     }
     engine::EngineConfig config;
     config.seed = 1;
@@ -57,7 +58,8 @@ int main() {
     for (int i = 0; i < 600; ++i) {
         const auto start = std::chrono::steady_clock::now();
         driver.Step();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(frames.begin(), frames.end());
     double total = 0;
