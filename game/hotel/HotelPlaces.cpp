@@ -1,6 +1,7 @@
 #include "game/hotel/HotelPlaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,8 +131,8 @@ engine::PrimitiveType ShapeOf(const std::string& shape) {
 }
 
 // The place's furniture, standing on the place's own spot (or its guests' spot), shown once it is bought.
-void BuildModel(engine::Engine& engine, const HotelTunables& t, Place& place,
-                const HotelTunables::PlaceEntry& entry) {
+engine::GameObject* BuildModel(engine::Engine& engine, const HotelTunables& t, Place& place,
+                               const HotelTunables::PlaceEntry& entry) {
     engine::GameObject* holder = engine.CreateGameObject("Model " + place._id, &place.transform());
     engine::GameObject* model = engine.CreateGameObject("Furniture", &holder->transform());
     model->transform().SetPosition(entry.enter.value_or(entry.at));
@@ -154,6 +155,7 @@ void BuildModel(engine::Engine& engine, const HotelTunables& t, Place& place,
     view->_place = &place;
     view->_buyViewAction = BuyViewAction::ShowOnBuy;
     view->Model = model;
+    return model;
 }
 
 constexpr const char* kDumbbell = "Dumbbell";
@@ -174,6 +176,16 @@ P* CreatePlace(engine::Engine& engine, const std::string& id, Vector3 at) {
     place->_id = id;
     place->_saveBuyInAnalytics = true;
     return place;
+}
+
+// Whether guests can walk to `at`: on the ground floor or on a storey, inside the building.
+bool OnAFloor(const HotelTunables& t, Vector3 at) {
+    const float hx = t.groundFloor.width * 0.5f, hz = t.groundFloor.depth * 0.5f;
+    if (std::fabs(at.x) > hx || std::fabs(at.z) > hz) return false;
+    if (std::fabs(at.y) < 0.5f) return true;
+    return std::any_of(
+        t.building.storeys.begin(), t.building.storeys.end(),
+        [&](const HotelTunables::Storey& storey) { return std::fabs(at.y - storey.height) < 0.5f; });
 }
 
 bool IsKnownId(const std::string& id) {
@@ -251,8 +263,10 @@ IActionPlace* BuildAction(engine::Engine& engine, const HotelTunables& t, Intera
         auto* station = object.AddComponent<Barbell>();
         station->_actionTrigger = "StartExercise";
         station->_stopActionTrigger = "StopExercise";
-        engine::Transform* stand = Point(engine, "BarbellStand", place.transform(),
-                                         entry.enter.value_or(entry.at) + t.building.barbellStand);
+        engine::Transform* stand =
+            Point(engine, "BarbellStand", place.transform(),
+                  entry.enter.value_or(entry.at) +
+                      engine::Quaternion::Euler(0, entry.turn, 0) * t.building.barbellStand);
         engine::GameObject* bar = engine.CreateGameObject("Barbell", stand);
         bar->transform().SetLocalPosition({});
         HotelPlaces::Furnish(engine, bar->transform(), t.building.barbell, true);
@@ -288,6 +302,10 @@ InteractablePlace* BuildGuestPlace(engine::Engine& engine, const HotelTunables& 
 }
 
 }  // namespace
+
+void HotelPlaces::AddBuyZone(engine::Engine& engine, const HotelTunables& t, Place& place, Vector3 at) {
+    BuildBuyZone(engine, t.buyZones, place, at);
+}
 
 void HotelPlaces::Furnish(engine::Engine& engine, engine::Transform& parent,
                           const std::vector<HotelTunables::Piece>& pieces, bool moving) {
@@ -334,12 +352,20 @@ HotelPlaces::Built HotelPlaces::Build(engine::Engine& engine, const HotelTunable
             place = CreatePlace<Floor>(engine, entry.id, entry.at);
         } else {
             InteractablePlace* forGuests = BuildGuestPlace(engine, t, entry);
-            built.forGuests.push_back(forGuests);
             place = forGuests;
+            if (OnAFloor(t, entry.at))
+                built.forGuests.push_back(forGuests);
+            else
+                engine::Log::Error("Hotel data: place \"" + entry.id +
+                                   "\" stands off the hotel's floors; no guest is sent there");
         }
         place->_price = entry.price;
         places[entry.id] = place;
-        BuildModel(engine, t, *place, entry);
+        engine::GameObject* model = BuildModel(engine, t, *place, entry);
+        // Equipment of a gym station shows with the station.
+        if (auto* barbell = place->GetComponent<Barbell>())
+            if (barbell->_barbelStartPosition)
+                barbell->_barbelStartPosition->SetParent(&model->transform(), true);
         if (entry.inKitchen)
             kitchenPlaces.push_back(place);
         else

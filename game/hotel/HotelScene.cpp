@@ -21,6 +21,7 @@
 #include "game/economy/EarnedMoneyView.h"
 #include "game/economy/MoneyStack.h"
 #include "game/economy/UpgradesController.h"
+#include "game/hotel/HotelElevator.h"
 #include "game/hotel/HotelGame.h"
 #include "game/hotel/HotelGuests.h"
 #include "game/hotel/HotelLayout.h"
@@ -110,7 +111,7 @@ void HotelScene::Build(HotelGame& game) {
     engine::GameObject* services = engine.CreateGameObject("Services");
     auto* hub = services->AddComponent<SignalHub>();
     auto* timer = services->AddComponent<Timer>();
-    services->AddComponent<PauseManager>();
+    auto* pause = services->AddComponent<PauseManager>();
     services->AddComponent<AnalyticsInitializer>();
     auto* upgrades = services->AddComponent<UpgradesController>();
     std::vector<Upgrade*> assets;
@@ -143,7 +144,8 @@ void HotelScene::Build(HotelGame& game) {
     MessagePopup* messages = BuildMessagePopup(engine, tunables, hud->transform());
     Reception* reception =
         HotelGuests::Build(engine, tunables, *installers, deskPile, messages, places.forGuests);
-    HotelService::Build(engine, tunables, game.service(), places, reception, hud->transform());
+    HotelElevator::Build(engine, tunables, places.byId, *player, hud->transform(), pause);
+    HotelService::Build(engine, tunables, game.service(), places, reception, hud->transform(), pause);
 
     BuildPostLoadingOverlay(game);
 }

@@ -406,7 +406,7 @@ engine::MeshRenderer* Badge(engine::Engine& engine, Helper& helper, Color color)
 // The hire point: a floor zone with the price, the popup (price, length of the hire) and, over the helper,
 // the time left while it works.
 void HirePoint(engine::Engine& engine, const S& service, const S::Staff& staff, Helper& helper, Vector3 at,
-               engine::Transform& hud, engine::Transform* parent) {
+               engine::Transform& hud, engine::Transform* parent, PauseManager* pause) {
     UiBuilder ui(engine);
     GameObject* point = engine.CreateGameObject("Hire " + helper.name(), parent);
     auto* hire = point->AddComponent<HelperBuy>();
@@ -447,7 +447,7 @@ void HirePoint(engine::Engine& engine, const S& service, const S::Staff& staff, 
     popup->_priceText = price;
     popup->_durationText = duration;
     popup->_playerZone = zone;
-    popup->PauseManager = engine.FindObjectOfType<PauseManager>();
+    popup->PauseManager = pause;
     close->onClick.Add([popup] { popup->Hide(); });
     panel->gameObject().SetActive(false);
 
@@ -485,7 +485,7 @@ void RegisterBurst(engine::Engine& engine) {
 }
 
 CheckInHelper* BuildReceptionist(engine::Engine& engine, const S& service, Reception& reception,
-                                 engine::Transform& hud) {
+                                 engine::Transform& hud, PauseManager* pause) {
     const S::Receptionist& t = service.receptionist;
     auto* helper = StaffFigure<CheckInHelper>(engine, "Receptionist", t, t.post);
     GameObject* work = engine.CreateGameObject("ReceptionistWorkPost");
@@ -498,13 +498,13 @@ CheckInHelper* BuildReceptionist(engine::Engine& engine, const S& service, Recep
     helper->_availableToBuyMaterial = std::make_shared<engine::Material>(t.idleShirt);
     helper->_actionMaterial = std::make_shared<engine::Material>(t.shirt);
     reception._helper = helper;
-    HirePoint(engine, service, t, *helper, t.hireZone, hud, nullptr);
+    HirePoint(engine, service, t, *helper, t.hireZone, hud, nullptr, pause);
     return helper;
 }
 
 RequestHelper* BuildCleaner(engine::Engine& engine, const S& service, size_t index,
                             DispenserManager& dispensers, const HotelPlaces::Built& places,
-                            engine::Transform& hud) {
+                            engine::Transform& hud, PauseManager* pause) {
     const S::Cleaners& t = service.cleaners;
     const std::string storey = index < t.storeys.size() ? t.storeys[index] : std::string();
     engine::Transform* parent = nullptr;
@@ -543,7 +543,7 @@ RequestHelper* BuildCleaner(engine::Engine& engine, const S& service, size_t ind
     helper->_dispenserManager = &dispensers;
     Badge(engine, *helper, t.shirt);
     HirePoint(engine, service, t, *helper, index < t.hireZones.size() ? t.hireZones[index] : t.posts[index],
-              hud, parent);
+              hud, parent, pause);
     return helper;
 }
 
@@ -566,7 +566,7 @@ HotelPlaces::SupplyMaker HotelService::Supplies(const ServiceTunables& service) 
 
 HotelService::Built HotelService::Build(engine::Engine& engine, const HotelTunables& t,
                                         const ServiceTunables& service, const HotelPlaces::Built& places,
-                                        Reception* reception, engine::Transform& hud) {
+                                        Reception* reception, engine::Transform& hud, PauseManager* pause) {
     Built built;
     RegisterItems(engine, service);
     RegisterBurst(engine);
@@ -581,11 +581,11 @@ HotelService::Built HotelService::Build(engine::Engine& engine, const HotelTunab
         if (place) FitRequests(engine, t, service, places, *place, built);
     BuildHints(engine, service, hud);
     if (reception)
-        built.receptionist = BuildReceptionist(engine, service, *reception, hud);
+        built.receptionist = BuildReceptionist(engine, service, *reception, hud, pause);
     else
         engine::Log::Error("Service data: the hotel has no reception; the receptionist is left out");
     for (size_t i = 0; i < service.cleaners.posts.size(); ++i)
-        if (RequestHelper* cleaner = BuildCleaner(engine, service, i, *built.dispensers, places, hud))
+        if (RequestHelper* cleaner = BuildCleaner(engine, service, i, *built.dispensers, places, hud, pause))
             built.cleaners.push_back(cleaner);
     return built;
 }

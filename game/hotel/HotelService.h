@@ -16,6 +16,7 @@ namespace hotel {
 
 class CheckInHelper;
 class DispenserManager;
+class PauseManager;
 class Place;
 class Reception;
 class Request;
@@ -36,7 +37,8 @@ public:
     // What the places builder makes a supply place with: a generator for a maker, else a storage.
     static HotelPlaces::SupplyMaker Supplies(const ServiceTunables& service);
     static Built Build(engine::Engine& engine, const HotelTunables& tunables, const ServiceTunables& service,
-                       const HotelPlaces::Built& places, Reception* reception, engine::Transform& hud);
+                       const HotelPlaces::Built& places, Reception* reception, engine::Transform& hud,
+                       PauseManager* pause);
 };
 
 }  // namespace hotel
