@@ -184,13 +184,13 @@ TEST(ServiceScenarioTest, AHiredCleanerCleansThreeVacatedRoomsByItself) {
     ASSERT_NE(cleaner, nullptr);
     auto* popup = Named<HelperBuyPopup>(session.engine(), "HirePopup Cleaner1");
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(Route(session, {{5, 0, -3}, {5, 0, 12.4f}, {7.4f, 0, 12.4f}}, 0.3f));
+    ASSERT_TRUE(Route(session, {{5.3f, 0, -3}, {5.3f, 0, 11.5f}}, 0.3f));
     ASSERT_TRUE(session.driver().RunUntil([&] { return popup->_model->activeSelf(); }, 60 * 3));
     PressBuy(session, *popup);
     ASSERT_TRUE(cleaner->IsEmployed());
     EXPECT_EQ(session.balance(), 100.0f);
 
-    ASSERT_TRUE(Route(session, {{5, 0, 12.4f}, {5, 0, -3}, {-3, 0, -1}, {-3, 0, 3.4f}, {0, 0, 3.4f}}, 0.3f));
+    ASSERT_TRUE(Route(session, {{5.3f, 0, -3}, {-3, 0, -1}, {-3, 0, 3.4f}, {0, 0, 3.4f}}, 0.3f));
     std::vector<ContinuousRequest*> cleanings;
     for (const char* id :
          {"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1"})
