@@ -20,6 +20,29 @@
 #include "game/guests/LimitedInTimeRequest.h"
 #include "game/hotel/HotelGame.h"
 
+namespace {
+
+struct Figures {
+    double mean = 0;
+    double p99 = 0;
+};
+
+Figures TimeFrames(engine::HeadlessDriver& driver) {
+    std::vector<double> frames;
+    for (int i = 0; i < 600; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        driver.Step();
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    double total = 0;
+    for (double f : frames) total += f;
+    return {total / static_cast<double>(frames.size()), frames[frames.size() * 99 / 100]};
+}
+
+}  // namespace
+
 int main() {
     auto device = std::make_shared<engine::MemorySaveBackend>();
     {
@@ -43,6 +66,7 @@ int main() {
         helper->Employ();
     }
     driver.RunSeconds(240);  // guests arrive and the receptionist sends them to their places
+    const Figures quiet = TimeFrames(driver);
     for (auto* request : engine.FindObjectsOfType<hotel::LimitedInTimeRequest>()) request->MakeRequest();
     for (auto* request : engine.FindObjectsOfType<hotel::ContinuousRequest>(true)) {
         request->gameObject().SetActive(true);
@@ -54,17 +78,10 @@ int main() {
     }
     driver.Step(10);
 
-    std::vector<double> frames;
-    for (int i = 0; i < 600; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        driver.Step();
-        frames.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(frames.begin(), frames.end());
-    double total = 0;
-    for (double f : frames) total += f;
-    std::printf("busy_hotel_frame_mean = %.4f ms\n", total / static_cast<double>(frames.size()));
-    std::printf("busy_hotel_frame_p99 = %.4f ms\n", frames[frames.size() * 99 / 100]);
+    const Figures busy = TimeFrames(driver);
+    std::printf("hotel_frame_before_requests_mean = %.4f ms\n", quiet.mean);
+    std::printf("hotel_frame_before_requests_p99 = %.4f ms\n", quiet.p99);
+    std::printf("busy_hotel_frame_mean = %.4f ms\n", busy.mean);
+    std::printf("busy_hotel_frame_p99 = %.4f ms\n", busy.p99);
     return 0;
 }

@@ -21,7 +21,7 @@ void RequestHint::AddRequest(LimitedInTimeRequest& request) {
     Counted counted{engine::Handle<LimitedInTimeRequest>(&request), {}, {}};
     counted.endToken = request.End.Add([this](Request* ended) { OnRequestEnd(ended); });
     // Every counted request drives the timer, so the ring always shows the one with the most time left.
-    counted.progressToken = request.ProgressChanged.Add([this](float) { Actualize(); });
+    counted.progressToken = request.ProgressChanged.Add([this](float) { _progressChanged = true; });
     _requests.push_back(counted);
     Actualize();
 }
@@ -45,6 +45,15 @@ void RequestHint::Actualize() {
     if (_countText) _countText->SetText(std::to_string(_requests.size()));
     float most = 0.0f;
     for (const Counted& c : _requests) most = std::max(most, c.request->Progress());
+    ShowProgress(most);
+}
+
+void RequestHint::LateUpdate() {
+    if (!_progressChanged) return;
+    _progressChanged = false;
+    float most = 0.0f;
+    for (const Counted& c : _requests)
+        if (c.request) most = std::max(most, c.request->Progress());
     ShowProgress(most);
 }
 

@@ -35,6 +35,7 @@ public:
     void AddRequest(LimitedInTimeRequest& request);
 
 protected:
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -51,6 +52,8 @@ private:
     const hotel::Item* _item = nullptr;
     std::vector<Counted> _requests;
     float _shownProgress = 0.0f;
+    // Many requests of one kind report every frame; the ring is worked out once per frame.
+    bool _progressChanged = false;
 };
 
 }  // namespace hotel
