@@ -30,9 +30,7 @@ void PostLoadingScreen::Start() {
             _hideDelay);
 }
 
-// Fading out, the overlay no longer stands between the player's taps and the hotel's buttons.
 void PostLoadingScreen::Hide() {
-    if (_canvasGroup) _canvasGroup->SetBlocksRaycasts(false);
     engine::Handle<engine::CanvasGroup> group(_canvasGroup);
     Animations::ValueFade(
         *this, 1.0f, 0.0f,

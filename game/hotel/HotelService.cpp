@@ -434,11 +434,13 @@ void HirePoint(engine::Engine& engine, const S& service, const S::Staff& staff, 
     auto* duration =
         ui.Label(ui.Rect("Duration", panel, {0.5f, 0.62f}, {0, 0}, {700, 60}), "", 44, service.popup.text);
     engine::RectTransform* buttonRect = ui.Rect("Buy", panel, {0.5f, 0}, {0, 90}, {360, 110});
-    ui.Image(buttonRect, service.popup.button, std::string(engine::SpriteLibrary::kRounded));
+    ui.Image(buttonRect, service.popup.button, std::string(engine::SpriteLibrary::kRounded))
+        ->SetRaycastTarget(true);
     auto* button = buttonRect->gameObject().AddComponent<engine::Button>();
     auto* price = ui.Label(ui.Fill("Price", buttonRect), "", 50, service.popup.text);
     engine::RectTransform* closeRect = ui.Rect("Close", panel, {1, 1}, {-50, -50}, {80, 80});
-    ui.Image(closeRect, Color::FromHex(0xEF476F), std::string(engine::SpriteLibrary::kCircle));
+    ui.Image(closeRect, Color::FromHex(0xEF476F), std::string(engine::SpriteLibrary::kCircle))
+        ->SetRaycastTarget(true);
     auto* close = closeRect->gameObject().AddComponent<engine::Button>();
     auto* popup = holder->gameObject().AddComponent<HelperBuyPopup>();
     popup->_model = &panel->gameObject();

@@ -74,7 +74,6 @@ public:
     }
 
     void Wait(double seconds) { driver_->RunSeconds(seconds); }
-    engine::ScriptedInput& input() { return *input_; }
 
     // A finger tap at a screen point (pixels, origin bottom-left).
     void Tap(engine::Vector2 at) {

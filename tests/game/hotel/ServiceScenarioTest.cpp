@@ -89,12 +89,12 @@ bool WalkBehindTheDesk(HotelSession& session) {
     return ::testing::AssertionSuccess();
 }
 
-// The player's press on a popup's buy button. Screen taps do not reach the hotel's HUD in a headless run
-// (no raycast target is hit there), so the press is the button's own click.
+// The player's tap on a popup's buy button.
 void PressBuy(HotelSession& session, HelperBuyPopup& popup) {
     ASSERT_TRUE(popup._buyButton->interactable());
-    popup._buyButton->onClick.Invoke();
-    session.driver().Step(2);
+    const auto& rect = dynamic_cast<const engine::RectTransform&>(popup._buyButton->transform());
+    session.Tap(rect.screenRect().center());
+    session.driver().Step();
 }
 
 // The guest the spawner makes next, checked in by the worker behind the desk.
