@@ -100,6 +100,7 @@ void HotelTunables::Guests::Read(const engine::DataReader& r) {
     r.Required("checkInZoneSize", checkInZoneSize);
     r.Required("checkInTime", checkInTime);
     r.Required("highlight", highlight);
+    r.Required("zoneFrame", zoneFrame);
     r.Required("requestInterval", requestInterval);
     r.Required("requestChance", requestChance);
     r.Required("looks", looks);

@@ -188,7 +188,8 @@ struct HotelTunables {
         Vector3 checkInZone{0, 0, 3.4f};
         float checkInZoneSize = 2.2f;
         float checkInTime = 1.0f;
-        Color highlight = Color::FromHex(0xFFD166, 0.8f);
+        Color highlight = Color::FromHex(0xFFD166);
+        Color zoneFrame = Color::FromHex(0xFFFFFF);
         float requestInterval = 5;
         float requestChance = 0.5f;
         GuestLooks looks;
