@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a benchmark group and prints one "name = value unit" line per figure:
-# ./bench.sh engine|services|render|web
+# ./bench.sh engine|services|render|game|fullhotel|web
 set -euo pipefail
 cd "$(dirname "$0")"
 group="${1:-engine}"

@@ -11,6 +11,7 @@ namespace hotel {
 HotelGame::HotelGame(engine::Engine& engine) : engine_(&engine) {
     upgrades_.LoadFile(engine.AssetPath("Upgrades/Upgrades.json"));
     tunables_.LoadFile(engine.AssetPath("Hotel/Hotel.json"));
+    service_.LoadFile(engine.AssetPath("Hotel/Service.json"));
     project_ = std::make_unique<engine::ProjectContext>(engine);
     project_->AddInstaller<OrvexCoreModules::OrvexCore::Module::Haptic::HapticServiceProjectInstaller>();
     project_->Run();

@@ -4,6 +4,7 @@
 
 #include "game/economy/UpgradeCatalog.h"
 #include "game/hotel/HotelTunables.h"
+#include "game/hotel/ServiceTunables.h"
 
 namespace engine {
 class Engine;
@@ -28,6 +29,7 @@ public:
     engine::ProjectContext& project() { return *project_; }
     UpgradeCatalog& upgrades() { return upgrades_; }
     const HotelTunables& tunables() const { return tunables_; }
+    const ServiceTunables& service() const { return service_; }
 
     static constexpr int StartupSceneIndex = 0;
     static constexpr int HotelSceneIndex = 1;
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<engine::ProjectContext> project_;
     UpgradeCatalog upgrades_;
     HotelTunables tunables_;
+    ServiceTunables service_;
 };
 
 }  // namespace hotel

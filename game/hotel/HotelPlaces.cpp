@@ -321,7 +321,8 @@ void HotelPlaces::Furnish(engine::Engine& engine, engine::Transform& parent,
     }
 }
 
-HotelPlaces::Built HotelPlaces::Build(engine::Engine& engine, const HotelTunables& t) {
+HotelPlaces::Built HotelPlaces::Build(engine::Engine& engine, const HotelTunables& t,
+                                      const SupplyMaker& makeSupply) {
     RegisterDumbbell(engine, t);
     Built built;
     std::map<std::string, Place*>& places = built.byId;
@@ -345,7 +346,8 @@ HotelPlaces::Built HotelPlaces::Build(engine::Engine& engine, const HotelTunable
         }
         Place* place = nullptr;
         if (entry.kind == "Storage") {
-            place = CreatePlace<Place>(engine, entry.id, entry.at);
+            place = makeSupply ? makeSupply(engine, entry.id, entry.at)
+                               : CreatePlace<Place>(engine, entry.id, entry.at);
         } else if (entry.kind == "Floor") {
             place = CreatePlace<Floor>(engine, entry.id, entry.at);
         } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <string>
 
@@ -30,7 +32,10 @@ public:
         // In the order of the data.
         std::vector<InteractablePlace*> forGuests;
     };
-    static Built Build(engine::Engine& engine, const HotelTunables& tunables);
+    // Makes the place of a "Storage" entry; without one it is a plain place.
+    using SupplyMaker = std::function<Place*(engine::Engine&, const std::string& id, engine::Vector3 at)>;
+    static Built Build(engine::Engine& engine, const HotelTunables& tunables,
+                       const SupplyMaker& makeSupply = {});
     // The buy zone of `place` on the floor at `at`: shown once the place can be bought, gone once it is.
     static void AddBuyZone(engine::Engine& engine, const HotelTunables& tunables, Place& place,
                            engine::Vector3 at);

@@ -28,6 +28,7 @@
 #include "game/hotel/HotelLayout.h"
 #include "game/hotel/HotelMoney.h"
 #include "game/hotel/HotelPlaces.h"
+#include "game/hotel/HotelService.h"
 #include "game/hotel/HotelShop.h"
 #include "game/hotel/HotelStoreys.h"
 #include "game/hotel/HotelTutorial.h"
@@ -139,15 +140,18 @@ void HotelScene::Build(HotelGame& game) {
     cutaway->_storeyHeight = tunables.building.storeyHeight;
     cutaway->_cutAbove = tunables.building.cutAbove;
     MoneyStack* deskPile = BuildMoney(game, *services, *installers, hud->transform(), *player);
-    const HotelPlaces::Built places = HotelPlaces::Build(engine, tunables);
+    const HotelPlaces::Built places =
+        HotelPlaces::Build(engine, tunables, HotelService::Supplies(game.service()));
     HotelStoreys::Build(engine, tunables, places.byId);
     BuildEarnedMoneyView(engine, tunables, hud->transform());
     MessagePopup* messages = BuildMessagePopup(engine, tunables, hud->transform());
-    HotelGuests::Build(engine, tunables, *installers, deskPile, messages, places.forGuests);
+    Reception* reception =
+        HotelGuests::Build(engine, tunables, *installers, deskPile, messages, places.forGuests);
     HotelElevator::Build(engine, tunables, places.byId, *player, hud->transform(), pause);
     HotelAmbience::Build(engine, *installers);
     HotelShop::Build(game, hud->transform());
     HotelTutorial::Build(engine, *installers, *player);
+    HotelService::Build(engine, tunables, game.service(), places, reception, hud->transform(), pause);
 
     BuildPostLoadingOverlay(game);
 }

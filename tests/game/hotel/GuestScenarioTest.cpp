@@ -23,6 +23,7 @@
 #include "game/core/SaveId.h"
 #include "game/economy/MoneyNode.h"
 #include "game/economy/MoneyStack.h"
+#include "game/economy/RequestHelper.h"
 #include "game/guests/Guest.h"
 #include "game/guests/GuestSpawner.h"
 #include "game/guests/Reception.h"
@@ -40,6 +41,8 @@ namespace hotel {
 namespace {
 
 using testing::HotelSession;
+using testing::PileValue;
+using testing::WalkBehindTheDesk;
 
 std::shared_ptr<engine::MemorySaveBackend> PassedTutorial(std::initializer_list<const char*> bought) {
     auto device = std::make_shared<engine::MemorySaveBackend>();
@@ -87,18 +90,6 @@ struct GuestLog {
                                               [](const auto& e) { return !e->guest; }));
     }
 };
-
-float PileValue(const MoneyStack& pile) {
-    float total = 0;
-    for (const auto& node : pile.MoneyModels())
-        if (node) total += node->Amount();
-    return total;
-}
-
-// From the worker's start around the desk's west end into the check-in zone behind it.
-bool WalkBehindTheDesk(HotelSession& session) {
-    return session.WalkTo({-3, 0, -1}) && session.WalkTo({-3, 0, 3.4f}) && session.WalkTo({0, 0, 3.4f}, 0.3f);
-}
 
 TEST(GuestScenarioTest, TenGuestsAreCheckedInByTheWorkerStayAndLeaveAndThePileGrowsByTenPrices) {
     HotelSession session(
@@ -264,8 +255,13 @@ TEST(GuestScenarioTest, TheWorkerClimbsTheStairsToTheSecondFloorAndComesBackDown
 TEST(GuestScenarioTest, TheUniqueGuestIsAVipWhoDropsBillsOnItsWayToItsRoom) {
     HotelSession session(
         PassedTutorial({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
-                        "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor"}));
+                        "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor", "CleaningToolsStorage"}));
     session.Launch();
+    // Vacated rooms wait for their cleaning; a cleaner on duty keeps them coming free for the VIP.
+    for (RequestHelper* cleaner : session.engine().FindObjectsOfType<RequestHelper>()) {
+        cleaner->_duration = 1e6f;
+        cleaner->Employ();
+    }
     GuestLog guests(session.engine());
     ASSERT_TRUE(WalkBehindTheDesk(session));
     auto vip = [&]() -> std::shared_ptr<GuestLog::Entry> {

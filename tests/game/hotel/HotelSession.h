@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/economy/MoneyNode.h"
+#include "game/economy/MoneyStack.h"
 #include "game/places/Place.h"
 
 #include <memory>
@@ -117,6 +119,19 @@ inline Place* FindPlace(engine::Engine& engine, const std::string& id) {
     for (Place* place : engine.FindObjectsOfType<Place>(true))
         if (place->Id() == id) return place;
     return nullptr;
+}
+
+// The money lying on a pile now.
+inline float PileValue(const MoneyStack& pile) {
+    float total = 0;
+    for (const auto& node : pile.MoneyModels())
+        if (node) total += node->Amount();
+    return total;
+}
+
+// From the worker's start around the desk's west end into the check-in zone behind it.
+inline bool WalkBehindTheDesk(HotelSession& session) {
+    return session.WalkTo({-3, 0, -1}) && session.WalkTo({-3, 0, 3.4f}) && session.WalkTo({0, 0, 3.4f}, 0.3f);
 }
 
 }  // namespace hotel::testing

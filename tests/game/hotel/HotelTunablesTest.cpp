@@ -132,10 +132,12 @@ TEST(HotelTunablesTest, TheGameRunsOnBuiltInValuesWithoutItsHotelData) {
     testing::HotelSession session(std::make_shared<engine::MemorySaveBackend>(), folder.File("assets"));
     session.Launch();
     EXPECT_EQ(session.engine().activeScene().name(), "Hotel");
-    // The built-in hotel has no rooms: the tutorial names the one it cannot find and goes on without it.
-    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    // One for the hotel data, one for the service data, and the built-in hotel has no rooms: the tutorial
+    // names the one it cannot find and goes on without it.
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Tutorial data: steps[1] (Buy) names no place"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Hotel data '"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Service data '"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read; the built-in defaults are used."));
     EXPECT_GT(session.Walk({1, 0, 0}, 0.5), 1.0f) << "the worker still walks";
 }
