@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,6 +38,7 @@
 #include "framework/saves/SoftCurrencyAmountSaveProperty.h"
 #include "framework/settings/GameCoreSettings.h"
 #include "framework/settings/SettingsResources.h"
+#include "framework/signals/OCSgnlPrj.h"
 #include "framework/signals/SignalHub.h"
 
 namespace {
@@ -123,6 +126,7 @@ struct ComposedGame {
     }
 
     void BuildScene(bool withCatcher) {
+        ++scenesBuilt;
         auto* camera = engine.CreateGameObject("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
@@ -171,6 +175,7 @@ struct ComposedGame {
     engine::Engine engine;
     engine::HeadlessDriver driver;
     std::vector<std::string> order;
+    int scenesBuilt = 0;
     std::vector<std::pair<std::string, FeatureInstallers::Install>> levelFeatures;
     std::vector<std::pair<std::string, FeatureInstallers::Install>> sceneFeatures;
     Composition::PreProjectContext* pre = nullptr;
@@ -331,6 +336,29 @@ TEST(FrameworkComposition, ALevelInstallerThatThrowsIsLoggedAndTheLevelStillRuns
                          60);
     EXPECT_EQ(Levels::LevelManager::instance()->level->levelName(), "Level 1");
     EXPECT_EQ(tuners, 1) << "a level marked gctDisable runs without the tuner's bindings";
+}
+
+TEST(FrameworkComposition, TheSceneLoaderWaitsForTheOverlayToCoverTheScreen) {
+    Settings::GameCoreSettings settings = ComposedGame::Defaults();
+    settings.transitionOverlay.overlay = "TransitionOverlay";
+    ComposedGame game(settings);
+    std::ifstream overlay(std::string(HOTEL_SOURCE_DIR) + "/assets/UI/TransitionOverlay.json");
+    game.folder.Write("UI/TransitionOverlay", std::string(std::istreambuf_iterator<char>(overlay), {}));
+    game.folder.Write("Settings/GameCoreSettings",
+                      R"({"transitionOverlay": {"overlay": "TransitionOverlay"}})");
+    ASSERT_TRUE(game.Run());
+    game.driver.RunSeconds(1.0);
+    auto& loader = game.scene().Resolve<Composition::SceneLoader>();
+    auto& projectHub = game.scene().Resolve<OrvexSignals::SignalHub>("Project");
+    int announced = 0;
+    projectHub.Get<Misc::OCSgnlPrj::BaseSignals::SceneLoad>().On([&] { ++announced; });
+    ASSERT_EQ(game.scenesBuilt, 1);
+    loader.Restart();
+    EXPECT_EQ(announced, 1) << "the project hub hears of the load at once";
+    game.driver.RunSeconds(0.3);
+    EXPECT_EQ(game.scenesBuilt, 1) << "the overlay is still coming in";
+    game.driver.RunSeconds(1.0);
+    EXPECT_EQ(game.scenesBuilt, 2) << "loaded once the overlay covered the screen";
 }
 
 TEST(PreProjectContext, AManualContextWaitsForTheRunnerAndASecondOneIsRefused) {
