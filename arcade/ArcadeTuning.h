@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/data/DataReader.h"
+#include "engine/math/Color.h"
+
+namespace arcade {
+
+// The arcade's designer values: the asset "Arcade/Tuning".
+struct ArcadeTuning {
+    float ballSpeed = 4.0f;
+    float ballRadius = 0.3f;
+    float coinRadius = 0.25f;
+    float wallHeight = 0.8f;
+    engine::Color wallColor{0.35f, 0.42f, 0.58f, 1.0f};
+    engine::Color ballColor{0.95f, 0.45f, 0.25f, 1.0f};
+    engine::Color coinColor{1.0f, 0.83f, 0.2f, 1.0f};
+    engine::Color floorColor{0.85f, 0.88f, 0.8f, 1.0f};
+
+    void Read(const engine::DataReader& reader);
+};
+
+}  // namespace arcade
