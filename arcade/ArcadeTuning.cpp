@@ -11,6 +11,8 @@ void ArcadeTuning::Read(const engine::DataReader& r) {
     r.Field("ballColor", ballColor);
     r.Field("coinColor", coinColor);
     r.Field("floorColor", floorColor);
+    r.Field("cameraOffset", cameraOffset);
+    r.Field("levelEndSeconds", levelEndSeconds);
 }
 
 }  // namespace arcade

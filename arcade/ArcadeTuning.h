@@ -2,6 +2,7 @@
 
 #include "engine/data/DataReader.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace arcade {
 
@@ -15,6 +16,9 @@ struct ArcadeTuning {
     engine::Color ballColor{0.95f, 0.45f, 0.25f, 1.0f};
     engine::Color coinColor{1.0f, 0.83f, 0.2f, 1.0f};
     engine::Color floorColor{0.85f, 0.88f, 0.8f, 1.0f};
+    // Where the main camera stands from the ball, and how long an ended level stays before the next.
+    engine::Vector3 cameraOffset{0.0f, 9.0f, -4.0f};
+    float levelEndSeconds = 1.5f;
 
     void Read(const engine::DataReader& reader);
 };

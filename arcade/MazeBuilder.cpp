@@ -19,6 +19,7 @@ MazeBuilder::Built MazeBuilder::Build(engine::Transform& parent, const MazeLevel
     Built built;
     engine::GameObject* root = e.CreateGameObject("Maze", &parent);
     built.round = root->AddComponent<MazeRound>();
+    built.round->maze = maze;
 
     engine::GameObject* floor = e.CreateGameObject("Floor", &root->transform());
     floor->transform().SetLocalScale({static_cast<float>(maze.width()) * maze.cellSize * 0.1f, 1.0f,

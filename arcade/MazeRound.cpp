@@ -5,7 +5,15 @@
 
 namespace arcade {
 
+std::vector<Coin*> MazeRound::coins() const {
+    std::vector<Coin*> left;
+    for (const engine::Handle<Coin>& coin : coins_)
+        if (coin && !coin->collected()) left.push_back(coin.get());
+    return left;
+}
+
 void MazeRound::AddCoin(Coin& coin) {
+    coins_.emplace_back(&coin);
     ++coinsLeft_;
     coin.Collected.Add([this](Coin&) { OnCoin(); });
 }

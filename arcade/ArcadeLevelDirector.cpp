@@ -1,0 +1,104 @@
+#include "arcade/ArcadeLevelDirector.h"
+
+#include <algorithm>
+
+#include "arcade/Ball.h"
+#include "arcade/MazeRound.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/di/Container.h"
+#include "engine/events/Log.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/TweenManager.h"
+#include "framework/cameras/VirtualCameraController.h"
+#include "framework/input/JoystickPresenter.h"
+#include "framework/levels/Level.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/ui/TransitionOverlay.h"
+#include "framework/ui/TransitionOverlayManager.h"
+
+namespace arcade {
+
+namespace Views = OrvexCore::Game::Views;
+
+ArcadeLevelDirector::~ArcadeLevelDirector() {
+    Dispose();
+}
+
+void ArcadeLevelDirector::Inject(engine::Injector& injector) {
+    injector.Get(level);
+    injector.Get(levelManager);
+    injector.Get(assets);
+    injector.Get(tuning);
+    injector.TryGet(joystick);
+    injector.TryGet(cameras);
+    injector.TryGet(overlays);
+}
+
+void ArcadeLevelDirector::Construct() {
+    if (!level || !levelManager || !assets || !tuning) return;
+    const OrvexCore::Game::Levels::LevelRef& reference = levelManager->currentLevelRef();
+    const std::string key = reference ? reference->runtimeKey() : std::string();
+    const nlohmann::json* asset = key.empty() ? nullptr : assets->LoadNow(key);
+    std::string error = asset ? "" : "it could not be read";
+    if (asset) maze_ = MazeLevel::Read(*asset, error);
+    if (!maze_) {
+        engine::Log::Error("Arcade level '" + key + "' has no playable maze (" + error + ").");
+        return;
+    }
+    built_ = MazeBuilder::Build(level->transform(), *maze_, *tuning);
+    if (joystick && built_.ball) joystick->agents.push_back(built_.ball);
+    if (cameras && built_.ball) {
+        if (engine::VirtualCamera* main = cameras->main()) main->SetFollowOffset(tuning->cameraOffset);
+        cameras->SetFollow(&built_.ball->transform(),
+                           {OrvexCore::Game::Cameras::VirtualCameraController::kMainId});
+    }
+    built_.round->Won.Add([this] {
+        level->Win();
+        EndAfter(true);
+    });
+    built_.round->Lost.Add([this] {
+        level->Fail();
+        EndAfter(false);
+    });
+    // The clock starts once the transition overlay has uncovered the maze.
+    Views::UI::TransitionOverlay* overlay = overlays ? overlays->overlay() : nullptr;
+    if (overlay && overlay->active()) {
+        std::weak_ptr<int> alive = alive_;
+        overlay->hideComplete().Once([this, alive] {
+            if (!alive.expired()) Begin();
+        });
+    } else {
+        Begin();
+    }
+}
+
+void ArcadeLevelDirector::Begin() {
+    if (!built_.round || built_.round->running()) return;
+    built_.round->Begin(maze_->seconds);
+    level->Play();
+}
+
+void ArcadeLevelDirector::EndAfter(bool won) {
+    engine::Handle<OrvexCore::Game::Levels::Level> ended(level);
+    level->engine()
+        .tweens()
+        .DelayedCall(tuning->levelEndSeconds,
+                     [ended, won] {
+                         if (!ended) return;
+                         if (won) {
+                             ended->Next();
+                         } else {
+                             ended->Restart();
+                         }
+                     })
+        .SetLink(level->gameObject());
+}
+
+void ArcadeLevelDirector::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (joystick && built_.ball) std::erase(joystick->agents, built_.ball);
+}
+
+}  // namespace arcade
