@@ -10,6 +10,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/Engine.h"
+#include "framework/ui/LevelEndWindow.h"
 
 namespace arcade {
 
@@ -18,12 +19,30 @@ constexpr float kDragPixels = 80.0f;
 constexpr float kArrivedDistance = 0.12f;
 // Cosine of the largest turn the bot makes without lifting its finger.
 constexpr float kSameHeading = 0.94f;
+constexpr int kTapEveryFrames = 20;
 }  // namespace
 
 ArcadeBot::ArcadeBot(engine::Engine& engine, engine::ScriptedInput& input, float skill)
     : engine_(&engine), input_(&input), skill_(skill) {}
 
 void ArcadeBot::Act() {
+    if (EndWindowShown()) {
+        // Lift the steering finger, then tap to go on, as a player reads the window and taps.
+        if (pressed_) return Lift();
+        if (tapping_) {
+            input_->Release(1);
+            tapping_ = false;
+        } else if (++waited_ >= kTapEveryFrames) {
+            input_->Press(1, from_);
+            tapping_ = true;
+            waited_ = 0;
+        }
+        return;
+    }
+    if (tapping_) {
+        input_->Release(1);
+        tapping_ = false;
+    }
     if (skill_ < 1.0f && engine_->random().value() > skill_) return Lift();
     const std::optional<engine::Vector3> target = NextWaypoint();
     const Ball* ball = engine_->FindObjectOfType<Ball>();
@@ -33,6 +52,11 @@ void ArcadeBot::Act() {
     if (towards.magnitude() < kArrivedDistance * 0.25f) return Lift();
     const engine::Vector3 unit = towards.normalized();
     Hold({unit.x, unit.z});
+}
+
+bool ArcadeBot::EndWindowShown() const {
+    const auto* window = engine_->FindObjectOfType<OrvexCore::Game::Views::UI::LevelEndWindow>();
+    return window && window->gameObject().activeInHierarchy();
 }
 
 std::optional<engine::Vector3> ArcadeBot::NextWaypoint() const {

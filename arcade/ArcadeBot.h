@@ -15,7 +15,8 @@ namespace arcade {
 
 // Plays the arcade as a player would, through the touch joystick only: each frame it finds the path to
 // the nearest coin left and holds a finger dragged towards the next cell on it. `skill` below 1 makes it
-// dawdle (a share of frames without steering), so that it loses some levels.
+// dawdle (a share of frames without steering), so that it loses some levels. On a level-end window it
+// taps to go on.
 class ArcadeBot {
 public:
     ArcadeBot(engine::Engine& engine, engine::ScriptedInput& input, float skill = 1.0f);
@@ -24,6 +25,7 @@ public:
     void Act();
 
 private:
+    bool EndWindowShown() const;
     std::optional<engine::Vector3> NextWaypoint() const;
     void Hold(engine::Vector2 direction);
     void Lift();
@@ -34,6 +36,8 @@ private:
     bool pressed_ = false;
     engine::Vector2 from_{540.0f, 700.0f};
     engine::Vector2 held_;
+    bool tapping_ = false;
+    int waited_ = 0;
 };
 
 }  // namespace arcade

@@ -11,9 +11,11 @@
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/cameras/VirtualCameraController.h"
+#include "framework/haptics/IHapticService.h"
 #include "framework/input/JoystickPresenter.h"
 #include "framework/levels/Level.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/ui/LevelEndWindowController.h"
 #include "framework/ui/TransitionOverlay.h"
 #include "framework/ui/TransitionOverlayManager.h"
 
@@ -33,6 +35,8 @@ void ArcadeLevelDirector::Inject(engine::Injector& injector) {
     injector.TryGet(joystick);
     injector.TryGet(cameras);
     injector.TryGet(overlays);
+    injector.TryGet(haptics);
+    endWindows_ = injector.container().HasBinding<Views::UI::LevelEndWindowController>();
 }
 
 void ArcadeLevelDirector::Construct() {
@@ -53,11 +57,16 @@ void ArcadeLevelDirector::Construct() {
         cameras->SetFollow(&built_.ball->transform(),
                            {OrvexCore::Game::Cameras::VirtualCameraController::kMainId});
     }
+    built_.round->CoinCollected.Add([this](int) {
+        if (haptics) haptics->LightImpact();
+    });
     built_.round->Won.Add([this] {
+        if (haptics) haptics->Success();
         level->Win();
         EndAfter(true);
     });
     built_.round->Lost.Add([this] {
+        if (haptics) haptics->Failure();
         level->Fail();
         EndAfter(false);
     });
@@ -80,6 +89,7 @@ void ArcadeLevelDirector::Begin() {
 }
 
 void ArcadeLevelDirector::EndAfter(bool won) {
+    if (endWindows_) return;
     engine::Handle<OrvexCore::Game::Levels::Level> ended(level);
     level->engine()
         .tweens()

@@ -25,6 +25,10 @@ namespace OrvexCore::Game::Cameras {
 class VirtualCameraController;
 }
 
+namespace OrvexCore::Game::API {
+class IHapticService;
+}
+
 namespace OrvexCore::Game::Views::UI {
 class TransitionOverlayManager;
 }
@@ -35,7 +39,7 @@ struct ArcadeTuning;
 
 // Runs one level of the arcade: lays out the running level's maze, hands the ball to the joystick and
 // the main camera, starts the clock, and ends the level as the round ends (the next level after a win,
-// the same one again after a loss).
+// the same one again after a loss), through the level-end windows when they are bound.
 class ArcadeLevelDirector : public OrvexCore::Game::Controllers::CoreController, public engine::IDisposable {
 public:
     ~ArcadeLevelDirector() override;
@@ -55,6 +59,7 @@ public:
     OrvexCore::Game::Controls::JoystickPresenter* joystick = nullptr;
     OrvexCore::Game::Cameras::VirtualCameraController* cameras = nullptr;
     OrvexCore::Game::Views::UI::TransitionOverlayManager* overlays = nullptr;
+    OrvexCore::Game::API::IHapticService* haptics = nullptr;
 
 private:
     void Begin();
@@ -63,6 +68,8 @@ private:
     std::optional<MazeLevel> maze_;
     MazeBuilder::Built built_;
     bool disposed_ = false;
+    // With the framework's level-end windows bound, they take the player on; else the level does.
+    bool endWindows_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

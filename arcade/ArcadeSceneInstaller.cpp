@@ -12,6 +12,8 @@ void ArcadeSceneInstaller::InstallBindings(engine::Container& container) {
             target.container.template Bind<ArcadeLevelDirector>().AsSingle().NonLazy();
         });
     }
+    // The framework's win and fail windows end each level: a tap goes on to the next or tries again.
+    if (!features.Has(Context::Level, "levelWindows")) BindLevelWindowController(container);
     OrvexCoreSceneInstaller::InstallBindings(container);
     container.Bind<ArcadeTuning>().FromInstance(tuning);
 }

@@ -10,6 +10,7 @@
 #include "engine/save/MemorySaveBackend.h"
 #include "framework/levels/Level.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/ui/LevelEndWindow.h"
 
 namespace {
 
@@ -37,12 +38,19 @@ TEST(ArcadeGame, TheBotPlaysTheFirstLevelsAndTheLevelNumberIsSaved) {
         }();
         ASSERT_NE(manager, nullptr);
         int frames = 0;
-        while (manager->levelNumSaveProperty->value() < 3 && frames < 60 * 120) {
+        int windows = 0;
+        bool shown = false;
+        while (windows < 3 && frames < 60 * 120) {
             bot.Act();
             driver.Step();
             ++frames;
+            const auto* window = engine.FindObjectOfType<OrvexCore::Game::Views::UI::LevelWinWindow>();
+            const bool now = window && window->gameObject().activeInHierarchy();
+            if (now && !shown) ++windows;
+            shown = now;
         }
         EXPECT_EQ(manager->levelNumSaveProperty->value(), 3) << "three levels won within two minutes";
+        EXPECT_EQ(windows, 3) << "each win shows the win window, and a tap on it goes on";
         engine.saves().FlushPending();
     }
     engine::Engine again(Config(saves));
