@@ -78,8 +78,8 @@ void ArcadeGame::BuildScene(engine::Scene&) {
     camera->AddComponent<engine::CameraBrain>();
     engine::GameObject* vcam = e.CreateGameObject("VCam Main");
     auto* virtualCamera = vcam->AddComponent<engine::VirtualCamera>();
-    virtualCamera->SetFollowOffset(tuning_.cameraOffset);
-    vcam->transform().SetEulerAngles({65.0f, 0.0f, 0.0f});
+    virtualCamera->SetCameraDistance(tuning_.cameraDistance);
+    vcam->transform().SetEulerAngles({tuning_.cameraPitch, 0.0f, 0.0f});
     vcam->AddComponent<OrvexCore::Game::Cameras::VirtualCameraId>()->_id = "Main";
 
     auto* canvasRect = engine::RectTransform::Create(e, "Canvas");

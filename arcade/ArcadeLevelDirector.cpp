@@ -10,6 +10,8 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/cameras/MainVCamDistanceController.h"
+#include "framework/cameras/VCamMainShakeController.h"
 #include "framework/cameras/VirtualCameraController.h"
 #include "framework/haptics/IHapticService.h"
 #include "framework/input/JoystickPresenter.h"
@@ -36,6 +38,8 @@ void ArcadeLevelDirector::Inject(engine::Injector& injector) {
     injector.TryGet(cameras);
     injector.TryGet(overlays);
     injector.TryGet(haptics);
+    injector.TryGet(shake);
+    injector.TryGet(distance);
     endWindows_ = injector.container().HasBinding<Views::UI::LevelEndWindowController>();
 }
 
@@ -52,10 +56,13 @@ void ArcadeLevelDirector::Construct() {
     }
     built_ = MazeBuilder::Build(level->transform(), *maze_, *tuning);
     if (joystick && built_.ball) joystick->agents.push_back(built_.ball);
-    if (cameras && built_.ball) {
-        if (engine::VirtualCamera* main = cameras->main()) main->SetFollowOffset(tuning->cameraOffset);
+    if (cameras && built_.ball)
         cameras->SetFollow(&built_.ball->transform(),
                            {OrvexCore::Game::Cameras::VirtualCameraController::kMainId});
+    if (distance) {
+        const float side = static_cast<float>(std::max(maze_->width(), maze_->depth()));
+        requestedDistance_ = std::max(tuning->cameraDistance, tuning->cameraDistancePerCell * side);
+        distance->RequestDistance(requestedDistance_);
     }
     built_.round->CoinCollected.Add([this](int) {
         if (haptics) haptics->LightImpact();
@@ -67,6 +74,7 @@ void ArcadeLevelDirector::Construct() {
     });
     built_.round->Lost.Add([this] {
         if (haptics) haptics->Failure();
+        if (shake) shake->Shake(tuning->failShake, tuning->failShakeSeconds);
         level->Fail();
         EndAfter(false);
     });
@@ -109,6 +117,7 @@ void ArcadeLevelDirector::Dispose() {
     if (disposed_) return;
     disposed_ = true;
     if (joystick && built_.ball) std::erase(joystick->agents, built_.ball);
+    if (distance && requestedDistance_ > 0.0f) distance->RemoveRequestedDistance(requestedDistance_);
 }
 
 }  // namespace arcade

@@ -22,8 +22,10 @@ class JoystickPresenter;
 }
 
 namespace OrvexCore::Game::Cameras {
+class MainVCamDistanceController;
+class VCamMainShakeController;
 class VirtualCameraController;
-}
+}  // namespace OrvexCore::Game::Cameras
 
 namespace OrvexCore::Game::API {
 class IHapticService;
@@ -60,6 +62,8 @@ public:
     OrvexCore::Game::Cameras::VirtualCameraController* cameras = nullptr;
     OrvexCore::Game::Views::UI::TransitionOverlayManager* overlays = nullptr;
     OrvexCore::Game::API::IHapticService* haptics = nullptr;
+    OrvexCore::Game::Cameras::VCamMainShakeController* shake = nullptr;
+    OrvexCore::Game::Cameras::MainVCamDistanceController* distance = nullptr;
 
 private:
     void Begin();
@@ -68,6 +72,7 @@ private:
     std::optional<MazeLevel> maze_;
     MazeBuilder::Built built_;
     bool disposed_ = false;
+    float requestedDistance_ = 0.0f;
     // With the framework's level-end windows bound, they take the player on; else the level does.
     bool endWindows_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

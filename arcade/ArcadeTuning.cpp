@@ -11,7 +11,11 @@ void ArcadeTuning::Read(const engine::DataReader& r) {
     r.Field("ballColor", ballColor);
     r.Field("coinColor", coinColor);
     r.Field("floorColor", floorColor);
-    r.Field("cameraOffset", cameraOffset);
+    r.Field("cameraDistance", cameraDistance);
+    r.Field("cameraDistancePerCell", cameraDistancePerCell);
+    r.Field("cameraPitch", cameraPitch);
+    r.Field("failShake", failShake);
+    r.Field("failShakeSeconds", failShakeSeconds);
     r.Field("levelEndSeconds", levelEndSeconds);
 }
 

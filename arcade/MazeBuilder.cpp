@@ -22,8 +22,8 @@ MazeBuilder::Built MazeBuilder::Build(engine::Transform& parent, const MazeLevel
     built.round->maze = maze;
 
     engine::GameObject* floor = e.CreateGameObject("Floor", &root->transform());
-    floor->transform().SetLocalScale({static_cast<float>(maze.width()) * maze.cellSize * 0.1f, 1.0f,
-                                      static_cast<float>(maze.depth()) * maze.cellSize * 0.1f});
+    floor->transform().SetLocalScale({static_cast<float>(maze.width()) * maze.cellSize, 1.0f,
+                                      static_cast<float>(maze.depth()) * maze.cellSize});
     engine::MeshRenderer::AddPrimitive(*floor, engine::PrimitiveType::Plane, tuning.floorColor);
 
     for (int row = 0; row < maze.depth(); ++row) {

@@ -38,10 +38,13 @@ struct Options {
     int levels = 10;
     std::uint32_t seed = 1;
     float skill = 1.0f;
+    std::string screenshot;
+    int frames = 0;
 };
 
 const char* Usage() {
-    return "usage: arcade [--headless] [--bot] [--levels N] [--seed S] [--skill 0..1] [--help]\n";
+    return "usage: arcade [--headless] [--bot] [--levels N] [--seed S] [--skill 0..1]\n"
+           "              [--screenshot FILE.png --frames N] [--help]\n";
 }
 
 template <class T>
@@ -78,6 +81,14 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
             options.bot = true;
         } else if (arg == "--help") {
             options.help = true;
+        } else if (arg == "--screenshot") {
+            if (i + 1 >= args.size()) {
+                error = "--screenshot needs a file";
+                return std::nullopt;
+            }
+            options.screenshot = args[++i];
+        } else if (arg == "--frames") {
+            if (!Number(args, i, options.frames, error)) return std::nullopt;
         } else if (arg == "--levels") {
             if (!Number(args, i, options.levels, error)) return std::nullopt;
         } else if (arg == "--seed") {
@@ -119,7 +130,7 @@ int Run(const Options& options) {
     engine::EngineConfig config;
     config.seed = options.seed;
     // A headless run is throwaway: it starts from a fresh save and never touches the player's progress.
-    if (!options.headless) {
+    if (!options.headless && options.screenshot.empty()) {
         const std::string folder = engine::PlayerDataFolder();
         if (!folder.empty()) {
             config.saveBackend = std::make_shared<engine::FileSaveBackend>();
@@ -137,6 +148,8 @@ int Run(const Options& options) {
         platform = engine::CreateWindowPlatform();
     }
     engine::WindowOptions window;
+    window.screenshotPath = options.screenshot;
+    window.frames = options.frames;
     engine::RunLoop loop(engine, *platform, window);
     if (!loop.Start()) return 1;
 
