@@ -4,6 +4,7 @@
 
 #include "engine/scene/Handle.h"
 #include "framework/controllers/CoreController.h"
+#include "framework/signals/SignalHub.h"
 
 namespace engine {
 class Engine;
@@ -15,7 +16,8 @@ class TransitionOverlayManager;
 
 namespace OrvexCore::Game::Composition {
 
-// Changes scenes behind the transition overlay: shows it, and loads the scene once it covers the screen.
+// Changes scenes behind the transition overlay: tells the project hub, shows the overlay, and loads the
+// scene once it covers the screen.
 class SceneLoader : public Controllers::CoreController {
 public:
     SceneLoader() = default;
@@ -23,10 +25,14 @@ public:
 
     void Inject(engine::Injector& injector) override;
 
+    // The name bound under "CurrSceneName", else the active scene's.
     std::string currSceneName() const;
     void Load(const std::string& sceneName);
+    void Restart() { Load(currSceneName()); }
 
     engine::Handle<Views::UI::TransitionOverlayManager> transitionOverlayManager;
+    OrvexSignals::SignalHub* projectHub = nullptr;
+    const std::string* boundSceneName = nullptr;
 
 private:
     engine::Engine* engine_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/events/Log.h"
+#include "framework/composition/PreProjectContext.h"
 #include "framework/levels/LevelManager.h"
 
 namespace OrvexCore::Game::Levels {
@@ -12,6 +13,7 @@ void SceneContextRunner::Inject(engine::Injector& injector) {
 }
 
 void SceneContextRunner::Start() {
+    Composition::PreProjectContext::instance(engine()).Initialize();
     LevelManager* manager = levelManager ? levelManager : LevelManager::instance();
     if (!manager || !sceneContext) {
         engine::Log::Error("SceneContextRunner: there is no level manager; no level is started.");

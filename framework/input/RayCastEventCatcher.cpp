@@ -1,0 +1,14 @@
+#include "framework/input/RayCastEventCatcher.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+
+namespace OrvexCore::Game::Controls {
+
+int RayCastEventCatcher::Cast(engine::Vector3 origin, engine::Vector3 direction, float length, int layerMask,
+                              Buffer& results) {
+    return mainCamera->engine().physics().RaycastNonAlloc(origin, direction, results, length, layerMask);
+}
+
+}  // namespace OrvexCore::Game::Controls
