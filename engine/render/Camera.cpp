@@ -23,6 +23,16 @@ Camera* Camera::Main(const Engine& engine) {
             if (!first) first = camera;
         }
     }
+    if (first) return first;
+    // A scene being set up (its installers run before its objects wake) has cameras that are not enabled
+    // yet: look them up the slow way, which only happens then.
+    for (const Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
+        for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
+            if (!camera->enabled()) continue;
+            if (camera->gameObject().CompareTag("MainCamera")) return camera;
+            if (!first) first = camera;
+        }
+    }
     return first;
 }
 
