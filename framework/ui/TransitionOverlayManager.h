@@ -45,7 +45,6 @@ private:
     void Forward(OrvexSignals::SignalHub* levelHub);
 
     engine::Handle<TransitionOverlay> overlay_;
-    OrvexSignals::SignalHub* forwardedHub_ = nullptr;
     engine::Handle<Levels::Level> forwardedLevel_;
     std::vector<OrvexSignals::SignalHub::NoArgCallbackPtr> forwards_;
     OrvexSignals::ABaseSignal<OrvexSignals::Delegate<Levels::Level*>>::CallbackPtr levelRun_;
