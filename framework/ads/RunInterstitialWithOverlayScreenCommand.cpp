@@ -12,10 +12,6 @@
 
 namespace OrvexCore::Game::Ads {
 
-RunInterstitialWithOverlayScreenCommand::~RunInterstitialWithOverlayScreenCommand() {
-    if (pauseController) pauseController->Resume(this);
-}
-
 void RunInterstitialWithOverlayScreenCommand::Inject(engine::Injector& injector) {
     CoreController::Inject(injector);
     injector.TryGet(levelManager);

@@ -28,7 +28,6 @@ class RunInterstitialWithOverlayScreenCommand : public Controllers::CoreControll
 public:
     using OnAdRun = std::function<void(const std::shared_ptr<Models::InterstitialResultModel>&)>;
 
-    ~RunInterstitialWithOverlayScreenCommand() override;
     void Inject(engine::Injector& injector) override;
 
     void TryRun(const std::string& placementName, const std::function<void()>& onAdRunningStarted,

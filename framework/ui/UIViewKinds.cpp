@@ -1,5 +1,7 @@
 #include "framework/ui/UIViewKinds.h"
 
+#include "framework/meta/NoInternetDialog.h"
+#include "framework/meta/ReviveWindow.h"
 #include "framework/ui/FlyingBunchIconsAnimationArea.h"
 #include "framework/ui/ImagePopUpView.h"
 #include "framework/ui/LevelFailWindow.h"
@@ -15,6 +17,12 @@ namespace OrvexCore::Game::Views::UI {
 
 void UIViewKinds::RegisterAll(UITemplates& templates) {
     templates.RegisterKind<UserSettingsDialog>("UserSettingsDialog");
+    templates.RegisterKind<NoInternetDialog>("NoInternetDialog");
+    templates.RegisterKind("ReviveWindow", [](engine::GameObject& root, const UITemplateParts& parts) {
+        if (engine::GameObject* offer = parts.Find("Content/Offer"))
+            offer->AddComponent<RVOfferPanel>()->ReadTemplate(UITemplateParts(*offer, parts.fields()));
+        root.AddComponent<ReviveWindow>()->ReadTemplate(parts);
+    });
     templates.RegisterKind<LevelWinWindow>("LevelWinWindow");
     templates.RegisterKind<InterstitialOverlayScreen>("InterstitialOverlayScreen");
     templates.RegisterKind<InfiniteOverlayScreen>("InfiniteOverlayScreen");
