@@ -3,7 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/levels/LevelManager.h"
+#include "framework/saves/LevelNumSaveProperty.h"
 #include "framework/signals/OCSgnl.h"
 #include "framework/ui/UIWindowFactory.h"
 
@@ -17,15 +17,14 @@ ReviveController::~ReviveController() {
 
 void ReviveController::Inject(engine::Injector& injector) {
     ControllerInternal::Inject(injector);
-    injector.Get(levelManager);
+    injector.TryGet(levelNum);
     injector.Get(windowFactory);
     injector.TryGet(rvRunner);
     injector.TryGet(_settings);
 }
 
 void ReviveController::Construct() {
-    available =
-        levelManager && levelManager->levelNumSaveProperty->value() >= settings().startFromLevel.value();
+    available = levelNum && levelNum->value() >= settings().startFromLevel.value();
 }
 
 void ReviveController::ShowWindow() {
@@ -35,6 +34,7 @@ void ReviveController::ShowWindow() {
         if (alive.expired()) return;
         _window = window;
         _decided = false;
+        _countdownStopped = false;
         Views::UI::RVOfferPanel* panel = window->rvOfferPanel();
         if (panel) {
             panel->onRvClick.On([this, alive] {
@@ -75,7 +75,8 @@ void ReviveController::ShowWindow() {
 }
 
 void ReviveController::StartCountdown() {
-    if (!_window) return;
+    // A video or a decline before the window finished showing has already stopped it.
+    if (!_window || _countdownStopped) return;
     const float seconds = settings().countdownSec.value();
     std::weak_ptr<int> alive = _alive;
     _window->engine()
@@ -94,6 +95,7 @@ void ReviveController::StartCountdown() {
 }
 
 void ReviveController::StopCountdown() {
+    _countdownStopped = true;
     if (_window) _window->engine().tweens().Kill(engine::TweenId(this));
 }
 

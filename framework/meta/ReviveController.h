@@ -9,8 +9,8 @@
 #include "framework/meta/ReviveWindow.h"
 #include "framework/settings/GameCoreSettings.h"
 
-namespace OrvexCore::Game::Levels {
-class LevelManager;
+namespace OrvexCore::Game::SaveProperties {
+class LevelNumSaveProperty;
 }
 namespace OrvexCore::Game::Views::UI {
 class UIWindowFactory;
@@ -36,7 +36,8 @@ public:
     }
     Views::UI::ReviveWindow* window() const { return _window.get(); }
 
-    Levels::LevelManager* levelManager = nullptr;
+    // The number of completed levels.
+    SaveProperties::LevelNumSaveProperty* levelNum = nullptr;
     Views::UI::UIWindowFactory* windowFactory = nullptr;
     Ads::IAdsRVRunner* rvRunner = nullptr;
     bool available = false;
@@ -51,6 +52,7 @@ private:
     ReviveSettings* _settings = nullptr;
     engine::Handle<Views::UI::ReviveWindow> _window;
     bool _decided = false;
+    bool _countdownStopped = false;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

@@ -1,5 +1,6 @@
 #include "framework/ui/UIViewKinds.h"
 
+#include "framework/meta/EarnBoosterDialog.h"
 #include "framework/meta/NoInternetDialog.h"
 #include "framework/meta/ReviveWindow.h"
 #include "framework/ui/FlyingBunchIconsAnimationArea.h"
@@ -18,6 +19,11 @@ namespace OrvexCore::Game::Views::UI {
 void UIViewKinds::RegisterAll(UITemplates& templates) {
     templates.RegisterKind<UserSettingsDialog>("UserSettingsDialog");
     templates.RegisterKind<NoInternetDialog>("NoInternetDialog");
+    templates.RegisterKind("EarnBoosterDialog", [](engine::GameObject& root, const UITemplateParts& parts) {
+        if (engine::GameObject* offer = parts.Find("Dialog/Offer"))
+            offer->AddComponent<RVOfferPanel>()->ReadTemplate(UITemplateParts(*offer, parts.fields()));
+        root.AddComponent<EarnBoosterDialog>()->ReadTemplate(parts);
+    });
     templates.RegisterKind("ReviveWindow", [](engine::GameObject& root, const UITemplateParts& parts) {
         if (engine::GameObject* offer = parts.Find("Content/Offer"))
             offer->AddComponent<RVOfferPanel>()->ReadTemplate(UITemplateParts(*offer, parts.fields()));

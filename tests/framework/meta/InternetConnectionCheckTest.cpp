@@ -9,6 +9,7 @@
 #include "engine/net/WebRequests.h"
 #include "engine/net/curl/CurlWebRequestBackend.h"
 #include "framework/meta/InternetConnectionCheckController.h"
+#include "framework/meta/MetaTestParts.h"
 #include "framework/meta/NoInternetDialogController.h"
 #include "framework/ui/UIScene.h"
 
@@ -17,13 +18,6 @@ namespace {
 using namespace OrvexCore::Game;
 using test_net::HttpReply;
 using test_net::LoopbackServer;
-
-std::string ProjectAsset(const std::string& key) {
-    std::ifstream file(std::string(HOTEL_SOURCE_DIR) + "/assets/" + key + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // A scene with the check and, when blocking, the notice, over the real HTTP client: requests go to
 // a loopback server or to a port nothing listens on.
