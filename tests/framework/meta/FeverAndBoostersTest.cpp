@@ -8,6 +8,7 @@
 #include "framework/levels/LevelSignals.h"
 #include "framework/meta/BoostersController.h"
 #include "framework/meta/FeverController.h"
+#include "framework/meta/FeverView.h"
 #include "framework/meta/MetaTestParts.h"
 #include "framework/signals/OCSgnl.h"
 #include "framework/ui/UIScene.h"
@@ -188,6 +189,36 @@ TEST(Boosters, APaidOutVideoInTheEarnDialogAddsTheEarnAmount) {
     EXPECT_EQ(earned, std::vector<std::string>{"magnet"});
     scene.driver.Step(60);
     EXPECT_FALSE(scene.boosters->dialog()) << "the dialog closes";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FeverViewTest, TheMeterFollowsTheAmountAndFeverShowsItsLabelAndVignette) {
+    UIScene scene;
+    scene.Start();
+    auto* rect = engine::RectTransform::Create(scene.engine, "Fever", scene.canvas);
+    auto* view = rect->gameObject().AddComponent<Meta::FeverView>();
+    view->_progress = rect->gameObject().AddComponent<engine::Image>();
+    auto* label = engine::RectTransform::Create(scene.engine, "Label", rect);
+    view->_txtFever = label->gameObject().AddComponent<engine::Text>();
+    auto* vignette = engine::RectTransform::Create(scene.engine, "Vignette", rect);
+    view->_vignette = vignette->gameObject().AddComponent<engine::Image>();
+    view->_circle = rect;
+
+    view->SetState(FeverState::Gain);
+    view->SetAmount(0.5f, 0.0f, 1.0f);
+    scene.driver.Step(12);
+    EXPECT_NEAR(view->_progress->fillAmount(), 0.5f, 1e-4);
+    EXPECT_FALSE(label->gameObject().activeSelf());
+    view->SetState(FeverState::Fever);
+    scene.driver.Step(12);
+    EXPECT_TRUE(label->gameObject().activeSelf());
+    EXPECT_TRUE(vignette->gameObject().activeSelf());
+    EXPECT_GT(rect->localScale().x, 1.0f) << "the circle pulses";
+    view->SetState(FeverState::Stop);
+    EXPECT_FALSE(rect->gameObject().activeSelf());
 }
 
 }  // namespace
