@@ -6,6 +6,7 @@
 #include "engine/events/Log.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "framework/levels/LevelSignals.h"
+#include "framework/meta/BoosterRunButton.h"
 #include "framework/meta/BoostersController.h"
 #include "framework/meta/FeverController.h"
 #include "framework/meta/FeverView.h"
@@ -219,6 +220,30 @@ TEST(FeverViewTest, TheMeterFollowsTheAmountAndFeverShowsItsLabelAndVignette) {
     EXPECT_GT(rect->localScale().x, 1.0f) << "the circle pulses";
     view->SetState(FeverState::Stop);
     EXPECT_FALSE(rect->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Boosters, TheRunButtonShowsTheAmountAndTurnsOffWhenNoneIsLeft) {
+    BoostersScene scene(std::make_shared<engine::MemorySaveBackend>());
+    auto config = Magnet();
+    config.startAmount = 1;
+    scene.Construct({config});
+    scene.scene->BindInstance(*scene.boosters);
+    auto* rect = engine::RectTransform::Create(scene.engine, "Magnet", scene.canvas);
+    auto* button = rect->gameObject().AddComponent<engine::Button>();
+    auto* run = rect->gameObject().AddComponent<Meta::BoosterRunButton>();
+    run->_txtAmount = rect->gameObject().AddComponent<engine::Text>();
+    run->_dataConfig = config;
+    scene.scene->Inject(*run);
+    EXPECT_EQ(run->_txtAmount->text(), "x1");
+    EXPECT_TRUE(button->interactable());
+    button->onClick.Invoke();
+    EXPECT_EQ(scene.runner.runs.size(), 1u);
+    EXPECT_EQ(run->_txtAmount->text(), "x0");
+    EXPECT_FALSE(button->interactable()) << "none left";
 }
 
 }  // namespace
