@@ -16,6 +16,7 @@ void UpgradePropertyView::Init(UpgradesDialog* owner, Models::UpgradePropertyMod
                                Models::PlayerSoftCurrencyCollectModel* wallet, Ads::IAdsRVRunner* runner) {
     dialog = owner;
     model = &shown;
+    _found = false;
     currency = wallet;
     rvRunner = runner;
     if (_modelChange && _modelChange->IsAddedToSignal()) _modelChange->Off();

@@ -2,10 +2,12 @@
 
 #include "framework/balance/BuyButtonElementUpv.h"
 #include "framework/balance/CaptionElementUpv.h"
+#include "framework/balance/DescriptionElementUpv.h"
 #include "framework/balance/LevelElementUpv.h"
 #include "framework/balance/RvBuyButtonElementUpv.h"
 #include "framework/balance/UpgradesDialog.h"
 #include "framework/balance/ValueChangeAmountElementUpv.h"
+#include "framework/balance/ValueElementUpv.h"
 #include "framework/meta/EarnBoosterDialog.h"
 #include "framework/meta/NoInternetDialog.h"
 #include "framework/meta/ReviveWindow.h"
@@ -37,6 +39,10 @@ void UIViewKinds::RegisterAll(UITemplates& templates) {
             element->_text = text;
             element->_prefix = parts.Field("_levelPrefix", std::string("Lv "));
         }
+        if (auto* text = parts.Find<engine::Text>("Description"))
+            text->gameObject().AddComponent<DescriptionElementUpv>()->_text = text;
+        if (auto* text = parts.Find<engine::Text>("Value"))
+            text->gameObject().AddComponent<ValueElementUpv>()->_text = text;
         if (auto* text = parts.Find<engine::Text>("Change"))
             text->gameObject().AddComponent<ValueChangeAmountElementUpv>()->_text = text;
         if (auto* button = parts.Find<engine::Button>("Buy")) {

@@ -10,11 +10,18 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/balance/BuyButtonElementUpv.h"
 #include "framework/balance/CaptionElementUpv.h"
+#include "framework/balance/DescriptionElementUpv.h"
+#include "framework/balance/IconElementUpv.h"
 #include "framework/balance/LevelElementUpv.h"
+#include "framework/balance/LockedTextColorSwitchElementUpv.h"
+#include "framework/balance/PulseScaleOnUpgradeElementUpv.h"
 #include "framework/balance/RvBuyButtonElementUpv.h"
 #include "framework/balance/UpgradeIntValueProvider.h"
 #include "framework/balance/UpgradesController.h"
 #include "framework/balance/ValueChangeAmountElementUpv.h"
+#include "framework/balance/ValueChangeLabelElementUpv.h"
+#include "framework/balance/ValueElementUpv.h"
+#include "framework/balance/ValueMeasuringUnitElementUpv.h"
 #include "framework/currency/PlayerSoftCurrencyCollectModel.h"
 #include "framework/meta/MetaTestParts.h"
 
@@ -119,6 +126,39 @@ TEST_F(UpgradeViewTest, AVideoUpgradesOnlyWhenItPaidOutAndProvidersReadTheValue)
     provider->SetConfig(Speed());
     EXPECT_EQ(provider->value(), 4);
     EXPECT_EQ(std::any_cast<int>(provider->valueRaw()), 4);
+}
+
+TEST_F(UpgradeViewTest, TextElementsShowValueUnitChangeAndLock) {
+    auto* value = Part<UI::ValueElementUpv>("Value");
+    value->_text = value->gameObject().AddComponent<engine::Text>();
+    value->_prefix = "=";
+    auto* unit = Part<UI::ValueMeasuringUnitElementUpv>("Unit");
+    unit->_text = unit->gameObject().AddComponent<engine::Text>();
+    auto* label = Part<UI::ValueChangeLabelElementUpv>("Label");
+    label->_text = label->gameObject().AddComponent<engine::Text>();
+    label->_labelNegative = "up";
+    label->_labelPositive = "down";
+    label->_labelNoChange = "same";
+    auto* lock = Part<UI::LockedTextColorSwitchElementUpv>("Lock");
+    lock->_text = lock->gameObject().AddComponent<engine::Text>();
+    lock->_text->SetColor(engine::Color(1, 0, 0));
+    lock->_lockedColor = engine::Color(0.5f, 0.5f, 0.5f);
+    auto* pulse = Part<UI::PulseScaleOnUpgradeElementUpv>("Pulse");
+    Part<UI::DescriptionElementUpv>("Description");
+    Part<UI::IconElementUpv>("Icon");
+    auto& model = upgrades.GetModel(Speed());
+    root->Init(nullptr, model, &currency, &rv);
+    EXPECT_EQ(value->_text->text(), "=3");
+    EXPECT_FALSE(unit->_text->gameObject().activeSelf()) << "no unit";
+    EXPECT_EQ(label->_text->text(), "up");
+    model.SetLocked(true);
+    EXPECT_EQ(lock->_text->color(), engine::Color(0.5f, 0.5f, 0.5f));
+    model.SetLocked(false);
+    EXPECT_EQ(lock->_text->color(), engine::Color(1, 0, 0));
+    model.TryUpgrade();
+    model.TryUpgrade();
+    EXPECT_EQ(label->_text->text(), "same") << "at the maximum nothing changes";
+    EXPECT_FLOAT_EQ(pulse->transform().localScale().x, 1.0f) << "the pulse starts from its own scale";
 }
 
 }  // namespace
