@@ -37,7 +37,6 @@ public:
 protected:
     void Init() override {
         BonusLevelWindow::Init();
-        if (_btnClose && playThroughRV) _btnClose->gameObject().SetActive(false);
         if (!_rvOfferPanel) return;
         _rvOfferPanel->Init(true);
         _rvOfferPanel->onRvClick.On([this] { onRvClick.Dispatch(); });
@@ -45,6 +44,8 @@ protected:
         _rvOfferPanel->onNoThanksClick.On([this] { onCancelClick.Dispatch(); });
     }
     void ShowContent(engine::Sequence& sequence) override {
+        // Set by the controller after the window is made, so read when it shows.
+        if (_btnClose) _btnClose->gameObject().SetActive(!playThroughRV);
         sequence.AppendCallback([this] {
             if (!_rvOfferPanel) return;
             if (playThroughRV)

@@ -8,6 +8,7 @@
 #include "framework/balance/UpgradesDialog.h"
 #include "framework/balance/ValueChangeAmountElementUpv.h"
 #include "framework/balance/ValueElementUpv.h"
+#include "framework/meta/BonusLevelWindow.h"
 #include "framework/meta/EarnBoosterDialog.h"
 #include "framework/meta/NoInternetDialog.h"
 #include "framework/meta/ReviveWindow.h"
@@ -53,6 +54,12 @@ void UIViewKinds::RegisterAll(UITemplates& templates) {
         if (auto* button = parts.Find<engine::Button>("Video"))
             button->gameObject().AddComponent<RvBuyButtonElementUpv>()->_button = button;
     });
+    templates.RegisterKind(
+        "BasicBonusLevelWindow", [](engine::GameObject& root, const UITemplateParts& parts) {
+            if (engine::GameObject* offer = parts.Find("Dialog/Offer"))
+                offer->AddComponent<RVOfferPanel>()->ReadTemplate(UITemplateParts(*offer, parts.fields()));
+            root.AddComponent<BasicBonusLevelWindow>()->ReadTemplate(parts);
+        });
     templates.RegisterKind("EarnBoosterDialog", [](engine::GameObject& root, const UITemplateParts& parts) {
         if (engine::GameObject* offer = parts.Find("Dialog/Offer"))
             offer->AddComponent<RVOfferPanel>()->ReadTemplate(UITemplateParts(*offer, parts.fields()));

@@ -121,3 +121,48 @@ TEST(BonusLevels, PlayingRestartsIntoTheBonusLevelWhichIsPassedWhenWon) {
 }
 
 }  // namespace
+
+#include "framework/meta/MetaTestParts.h"
+#include "framework/ui/UIScene.h"
+
+namespace {
+
+TEST(BonusLevelWindowTest, TheOfferAsksForAVideoOrPlaysFreeAndItsButtonsSayWhich) {
+    for (const bool throughVideo : {true, false}) {
+        UIScene scene;
+        scene.folder.Write("UI/BonusLevel", ProjectAsset("UI/BonusLevel"));
+        scene.settings.uiWindows.windows = {{"BonusLevel", "UI/BonusLevel"}};
+        scene.Start();
+        Views::UI::BasicBonusLevelWindow* window = nullptr;
+        scene.factory->Create<Views::UI::BonusLevelWindow>(
+            "BonusLevel", [&](Views::UI::BonusLevelWindow* made) {
+                window = dynamic_cast<Views::UI::BasicBonusLevelWindow*>(made);
+            });
+        ASSERT_TRUE(scene.driver.RunUntil([&] { return window != nullptr; }, 120));
+        window->playThroughRV = throughVideo;
+        window->Show();
+        scene.driver.Step(90);
+        int videos = 0, plays = 0, cancels = 0;
+        window->onRvClick.On([&] { ++videos; });
+        window->onPlayClick.On([&] { ++plays; });
+        window->onCancelClick.On([&] { ++cancels; });
+        auto* panel = window->rvOfferPanel();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->_btnRV->gameObject().activeSelf(), throughVideo);
+        EXPECT_EQ(panel->_btnContinue->gameObject().activeSelf(), !throughVideo);
+        EXPECT_EQ(window->_btnClose->gameObject().activeSelf(), !throughVideo)
+            << "a required video has no close";
+        if (throughVideo) {
+            panel->_btnRV->onClick.Invoke();
+            panel->_btnNoThanks->onClick.Invoke();
+            EXPECT_EQ(videos, 1);
+        } else {
+            panel->_btnContinue->onClick.Invoke();
+            window->_btnClose->onClick.Invoke();
+            EXPECT_EQ(plays, 1) << "free to play";
+        }
+        EXPECT_EQ(cancels, 1);
+    }
+}
+
+}  // namespace
