@@ -18,6 +18,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/HouseAdsBannerRunner.h"
+#include "framework/ads/HouseAdsConsent.h"
+#include "framework/ads/HouseAdsInterstitialRunner.h"
+#include "framework/ads/HouseAdsProvider.h"
+#include "framework/ads/HouseAdsRVRunner.h"
 #include "framework/composition/SceneLoader.h"
 #include "framework/controllers/PauseController.h"
 #include "framework/controllers/SceneEventProvider.h"
@@ -45,6 +50,7 @@ namespace hotel {
 using namespace engine;
 namespace UI = OrvexCore::Game::Views::UI;
 namespace Levels = OrvexCore::Game::Levels;
+namespace Ads = OrvexCore::Game::Ads;
 
 namespace {
 
@@ -83,6 +89,11 @@ public:
         container.Bind<UI::PopUpContainerForWorld>().FromComponentInHierarchy().AsSingle();
         container.Bind<UI::PopUpContainerForUI>().FromComponentInHierarchy().AsSingle();
         container.Bind<UI::TransitionOverlayManager>().FromComponentInHierarchy().AsSingle();
+        container.Bind<Ads::HouseAdsProvider>().AsSingle();
+        container.BindInterfacesTo<Ads::HouseAdsInterstitialRunner>().AsSingle();
+        container.BindInterfacesTo<Ads::HouseAdsRVRunner>().AsSingle();
+        container.BindInterfacesTo<Ads::HouseAdsBannerRunner>().AsSingle();
+        container.BindInterfacesTo<Ads::HouseAdsConsent>().AsSingle();
     }
 
 private:
@@ -107,6 +118,10 @@ public:
         injector.Get(overlays_);
         injector.Get(templates_);
         injector.Get(manager_);
+        injector.Get(interstitial_);
+        injector.Get(rewarded_);
+        injector.Get(banner_);
+        injector.Get(consent_);
     }
 
 protected:
@@ -114,6 +129,7 @@ protected:
         manager_->onLevelRun.On([this](Levels::Level* level) {
             if (levelLabel && level) levelLabel->SetText("Level: " + level->levelName());
         });
+        banner_->Request();
         StartRoutine(PopMessages());
         StartRoutine(Timeline());
     }
@@ -165,7 +181,24 @@ private:
             co_await until("openLoading", 12.9f);
             co_await ShowLoading(At("loadingSeconds", 1.6f));
             now += At("loadingSeconds", 1.6f);
-            co_await until("cycle", 15.5f);
+            // The house ads: the consent question once, then an interstitial and a rewarded video, each
+            // closed by its button once its countdown allows it.
+            co_await until("openConsent", 15.5f);
+            consent_->Start();
+            co_await until("answerConsent", 17.0f);
+            if (Ads::HouseAdConsentCard* card = consent_->card(); card && card->_btnAccept)
+                card->_btnAccept->onClick.Invoke();
+            co_await until("openInterstitial", 17.5f);
+            interstitial_->TryRun("demo");
+            co_await until("closeInterstitial", 23.0f);
+            if (Ads::HouseAdCard* card = interstitial_->card(); card && card->_btnClose)
+                card->_btnClose->onClick.Invoke();
+            co_await until("openRewarded", 23.5f);
+            rewarded_->TryRun("demo");
+            co_await until("closeRewarded", 34.0f);
+            if (Ads::HouseAdCard* card = rewarded_->card(); card && card->_btnClose)
+                card->_btnClose->onClick.Invoke();
+            co_await until("cycle", 35.0f);
         }
     }
 
@@ -241,6 +274,10 @@ private:
     UI::OverlayScreenController* overlays_ = nullptr;
     UI::UITemplates* templates_ = nullptr;
     Levels::LevelManager* manager_ = nullptr;
+    Ads::HouseAdsInterstitialRunner* interstitial_ = nullptr;
+    Ads::HouseAdsRVRunner* rewarded_ = nullptr;
+    Ads::HouseAdsBannerRunner* banner_ = nullptr;
+    Ads::HouseAdsConsent* consent_ = nullptr;
     int coins_ = 0;
     std::vector<std::shared_ptr<UI::FlyingBunchIconsAnimationModel>> bunches_;
 };

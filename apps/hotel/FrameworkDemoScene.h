@@ -10,7 +10,8 @@ namespace hotel {
 // The framework's demo scene: a level loaded from the story collection behind the transition overlay, a
 // HUD with a coin counter and a pivot stack, and a timeline that opens the settings dialog, flies a bunch
 // of coins to the counter, unfolds the stack, opens the fail window (offer with a swinging multiplier),
-// the win window and the loading overlay, while pop-up messages rise over the world and the interface.
+// the win window and the loading overlay, then the house ads (consent, interstitial, rewarded video) over a
+// house banner, while pop-up messages rise over the world and the interface.
 // Its layout and timings are the asset "UI/FrameworkDemoHud".
 class FrameworkDemoScene {
 public:

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/di/Injector.h"
 #include "engine/events/Log.h"
 #include "framework/complexity/ObjectActivatorByUserRankGCT.h"
 
@@ -38,6 +39,30 @@ std::string Number(float value) {
 
 }  // namespace
 
+void GameComplexityTunerActivateController::Inject(engine::Injector& injector) {
+    ControllerInternal::Inject(injector);
+    injector.Get(_biasSaveProperty);
+    TunerSettings* injected = nullptr;
+    injector.TryGet(injected);
+    if (injected) _settings = injected;
+}
+
+void GameComplexityTunerActivateController::Construct() {
+    Levels::Level* running = levelFacade ? level() : nullptr;
+    if (!running || !_biasSaveProperty) return;
+    try {
+        ActivateLevel(running->gameObject());
+    } catch (const std::runtime_error& error) {
+        engine::Log::Error(std::string("<b>[GCT LevelAdjust]</b> ") + error.what());
+    }
+}
+
+bool GameComplexityTunerActivateController::IsGCTEnable(const TunerSettings& settings,
+                                                        const Levels::Level* level) {
+    if (!settings.enable.value()) return false;
+    return !level || !level->gameObject().GetComponentInChildren<Behaviours::LevelGCTDisable>(true);
+}
+
 void GameComplexityTunerActivateController::ActivateLevel(engine::GameObject& levelRoot) {
     float bias = _biasSaveProperty->value();
     if (!std::isfinite(bias)) bias = 1.0f;
@@ -53,7 +78,7 @@ void GameComplexityTunerActivateController::ActivateLevel(engine::GameObject& le
 }
 
 Settings::UserRank GameComplexityTunerActivateController::GetUserRank(float bias) const {
-    for (const auto& entry : _settings->rankToBias) {
+    for (const auto& entry : settings().rankToBias) {
         if (entry.maxBias >= bias) return entry.rank;
     }
     throw std::runtime_error("Smth wrong with rankToBias. Bias: " + Number(bias));

@@ -7,6 +7,7 @@
 
 #include "engine/di/Injector.h"
 #include "engine/events/Log.h"
+#include "framework/levels/LevelSignals.h"
 
 namespace OrvexCore::Game::Controllers {
 
@@ -32,6 +33,23 @@ void LogCalculate(const std::string& line) {
 void GameComplexityTunerCalculateController::Inject(engine::Injector& injector) {
     InSceneController::Inject(injector);
     injector.Get(biasSaveProperty);
+    TunerSettings* injected = nullptr;
+    injector.TryGet(injected);
+    if (injected) _settings = injected;
+}
+
+GameComplexityTunerCalculateController::~GameComplexityTunerCalculateController() {
+    for (auto& subscription : _subscriptions)
+        if (subscription && subscription->IsAddedToSignal()) subscription->Off();
+}
+
+void GameComplexityTunerCalculateController::Construct() {
+    if (!hub) return;
+    namespace Signals = Misc::OCSgnl;
+    _subscriptions.push_back(
+        hub->Get<Signals::LevelSignals::Win>().On([this](Levels::Level*) { OnLevelWin(); }));
+    _subscriptions.push_back(
+        hub->Get<Signals::LevelSignals::Fail>().On([this](Levels::Level*) { OnLevelFail(); }));
 }
 
 float GameComplexityTunerCalculateController::bias() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "framework/complexity/IWatcherGameComplexityTuner.h"
 #include "framework/controllers/InSceneController.h"
 #include "framework/saves/GameComplexityTunerBiasSaveProperty.h"
 #include "framework/settings/GameCoreSettings.h"
+#include "framework/signals/Api/ISignalCallback.h"
 
 namespace OrvexCore::Game::Controllers {
 
@@ -21,6 +23,8 @@ public:
         : biasSaveProperty(&biasSaveProperty), _settings(&settings) {}
 
     void Inject(engine::Injector& injector) override;
+    // Listens to the level's win and fail on the hub it was given: the level's, when bound in its context.
+    void Construct() override;
 
     void RegisterWatcher(Complexity::IWatcherGameComplexityTuner& watcher) { _watchers.push_back(&watcher); }
     // Clamped to 0..1 and kept to 3 decimals.
@@ -38,6 +42,10 @@ private:
 
     const TunerSettings* _settings = nullptr;
     std::vector<Complexity::IWatcherGameComplexityTuner*> _watchers;
+    std::vector<std::shared_ptr<OrvexSignals::Api::ISignalCallback>> _subscriptions;
+
+public:
+    ~GameComplexityTunerCalculateController() override;
 };
 
 }  // namespace OrvexCore::Game::Controllers

@@ -134,6 +134,7 @@ void GameCoreSettings::InternetConnectionCheck::Read(const SettingsReader& r) {
     r.Field("enable", enable);
     r.Field("blockGameWhenNoConnection", blockGameWhenNoConnection);
     r.Field("interval", interval);
+    r.Field("url", url);
 }
 
 void GameCoreSettings::PushNotifications::Read(const SettingsReader& r) {

@@ -155,6 +155,8 @@ public:
         BoolPD enable;
         BoolPD blockGameWhenNoConnection;
         IntPD interval{10};
+        // What the check requests; only whether the request succeeds matters.
+        std::string url = "https://connectivitycheck.gstatic.com/generate_204";
         void Read(const SettingsReader& reader);
     };
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/di/Container.h"
 #include "engine/events/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/save/MemorySaveBackend.h"
@@ -13,6 +14,8 @@
 #include "framework/complexity/GameComplexityTunerActivateController.h"
 #include "framework/complexity/GameComplexityTunerCalculateController.h"
 #include "framework/complexity/ObjectActivatorByUserRankGCT.h"
+#include "framework/levels/Level.h"
+#include "framework/levels/OCLevelFacade.h"
 
 namespace {
 
@@ -133,6 +136,75 @@ TEST_F(GameComplexityTunerTest, RankDependentObjectsHideWhenTheyWakeAndShowForTh
     calculate.SetBias(0.2f);
     activate.ActivateLevel(*level);
     EXPECT_FALSE(obstacle->activeSelf()) << "a Newbie does not";
+}
+
+}  // namespace
+
+namespace {
+
+// The two controllers bound in a level's context: the calculate one hears the level's results on the
+// level's hub, the activate one sets the level's rank-dependent objects when it is made.
+class GameComplexityTunerInLevel : public GameComplexityTunerTest {
+protected:
+    GameComplexityTunerInLevel() {
+        levelObject = engine.CreateGameObject("Level");
+        level = levelObject->AddComponent<Levels::Level>();
+        facade = levelObject->AddComponent<Levels::OCLevelFacade>();
+        level->AdoptHub(levelHub);
+        for (UserRank rank : {UserRank::Newbie, UserRank::Trainee, UserRank::Expert}) {
+            engine::GameObject* child =
+                engine.CreateGameObject("For" + std::to_string(static_cast<int>(rank)));
+            child->transform().SetParent(&levelObject->transform());
+            auto* activator = child->AddComponent<Behaviours::ObjectActivatorByUserRankGCT>();
+            activator->_activateWhenUserRank = CompareOperation::GreatEqual;
+            activator->_rank = rank;
+            activators.push_back(child);
+        }
+        context.BindInstance(levelHub);
+        context.BindInstance(*facade);
+        context.BindInstance(bias);
+        context.BindInstance(settings);
+    }
+    std::vector<bool> Shown() const {
+        std::vector<bool> shown;
+        for (auto* child : activators) shown.push_back(child->activeSelf());
+        return shown;
+    }
+
+    engine::Engine engine;
+    OrvexSignals::SignalHub levelHub{"Level"};
+    engine::Container context{&engine, "Level"};
+    engine::GameObject* levelObject = nullptr;
+    Levels::Level* level = nullptr;
+    Levels::OCLevelFacade* facade = nullptr;
+    std::vector<engine::GameObject*> activators;
+};
+
+TEST_F(GameComplexityTunerInLevel, TheLevelsWinAndFailMoveTheBiasAndTheNextLevelStartRanksByIt) {
+    auto& tuner = context.Instantiate<GameComplexityTunerCalculateController>();
+    FixedWatcher watcher(1, 4);
+    tuner.RegisterWatcher(watcher);
+    tuner.SetBias(0.5f);
+    level->Win();
+    EXPECT_FLOAT_EQ(tuner.bias(), 0.375f) << "halfway from 0.5 to 0.25";
+    level->Fail();
+    EXPECT_FLOAT_EQ(tuner.bias(), 0.375f) << "a won level cannot also fail";
+
+    context.Instantiate<GameComplexityTunerActivateController>();
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false})) << "a Trainee sees Newbie and Trainee objects";
+}
+
+TEST_F(GameComplexityTunerInLevel, ALevelCanOptOutAndABrokenRankTableHidesTheRankObjects) {
+    settings.enable.SetCommonValue(true);
+    EXPECT_TRUE(GameComplexityTunerActivateController::IsGCTEnable(settings, level));
+    levelObject->AddComponent<Behaviours::LevelGCTDisable>();
+    EXPECT_FALSE(GameComplexityTunerActivateController::IsGCTEnable(settings, level));
+
+    settings.rankToBias = {{UserRank::Newbie, 0.3f}};
+    engine::LogCapture log;
+    context.Instantiate<GameComplexityTunerActivateController>();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Smth wrong with rankToBias. Bias: 1"));
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
 }
 
 }  // namespace
