@@ -16,7 +16,7 @@ using OrvexCore::Game::Balance::UpgradePropertyDataConfig;
 using OrvexCore::Game::Controllers::UpgradesController;
 using OrvexCore::Game::Models::UpgradePropertyModel;
 
-UpgradePropertyDataConfig Speed(int maxLevel = 0, bool milestones = false) {
+UpgradePropertyDataConfig SpeedProperty(int maxLevel = 0, bool milestones = false) {
     UpgradePropertyDataConfig config;
     config.id = "Speed";
     config.maxLevel = maxLevel;
@@ -50,8 +50,8 @@ protected:
 TEST_F(UpgradePropertyModelTest, LevelsRiseToTheMaximumAndPersist) {
     {
         UpgradesController upgrades(*store);
-        auto& speed = upgrades.GetModel(Speed(3));
-        EXPECT_EQ(&upgrades.GetModel(Speed(3)), &speed) << "one model per id";
+        auto& speed = upgrades.GetModel(SpeedProperty(3));
+        EXPECT_EQ(&upgrades.GetModel(SpeedProperty(3)), &speed) << "one model per id";
         std::vector<unsigned> codes;
         speed.onChange.On([&](unsigned code) { codes.push_back(code); });
         EXPECT_EQ(speed.level(), 1);
@@ -71,13 +71,13 @@ TEST_F(UpgradePropertyModelTest, LevelsRiseToTheMaximumAndPersist) {
     }
     Relaunch();
     UpgradesController upgrades(*store);
-    EXPECT_EQ(upgrades.GetModel(Speed(3)).level(), 3);
-    EXPECT_DOUBLE_EQ(upgrades.GetModel(Speed(3)).value(), 4);
+    EXPECT_EQ(upgrades.GetModel(SpeedProperty(3)).level(), 3);
+    EXPECT_DOUBLE_EQ(upgrades.GetModel(SpeedProperty(3)).value(), 4);
 }
 
 TEST_F(UpgradePropertyModelTest, WithoutAMaximumLevelsNeverEnd) {
     UpgradesController upgrades(*store);
-    auto& speed = upgrades.GetModel(Speed(0));
+    auto& speed = upgrades.GetModel(SpeedProperty(0));
     for (int i = 0; i < 30; ++i) ASSERT_TRUE(speed.TryUpgrade());
     EXPECT_FALSE(speed.isMaxLevel());
     EXPECT_EQ(speed.level(), 31);
@@ -85,7 +85,7 @@ TEST_F(UpgradePropertyModelTest, WithoutAMaximumLevelsNeverEnd) {
 
 TEST_F(UpgradePropertyModelTest, MilestonesComeBeforeEachLevel) {
     UpgradesController upgrades(*store);
-    auto& speed = upgrades.GetModel(Speed(0, true));
+    auto& speed = upgrades.GetModel(SpeedProperty(0, true));
     EXPECT_EQ(speed.maxMilestone(), 2);
     std::vector<std::pair<int, int>> steps;
     std::vector<double> prices;
@@ -100,7 +100,7 @@ TEST_F(UpgradePropertyModelTest, MilestonesComeBeforeEachLevel) {
 
 TEST_F(UpgradePropertyModelTest, LockingReportsOnlyChanges) {
     UpgradesController upgrades(*store);
-    auto& speed = upgrades.GetModel(Speed());
+    auto& speed = upgrades.GetModel(SpeedProperty());
     int locks = 0;
     speed.onChange.On([&](unsigned code) { locks += code == UpgradePropertyModel::Locked; });
     speed.SetLocked(true);
@@ -112,13 +112,13 @@ TEST_F(UpgradePropertyModelTest, LockingReportsOnlyChanges) {
 TEST_F(UpgradePropertyModelTest, ASavedLevelOutsideTheCurveIsClampedAndLogged) {
     {
         UpgradesController upgrades(*store);
-        auto& speed = upgrades.GetModel(Speed(0));
+        auto& speed = upgrades.GetModel(SpeedProperty(0));
         for (int i = 0; i < 7; ++i) speed.TryUpgrade();
     }
     Relaunch();
     engine::LogCapture capture;
     UpgradesController upgrades(*store);
-    auto& speed = upgrades.GetModel(Speed(5));
+    auto& speed = upgrades.GetModel(SpeedProperty(5));
     EXPECT_EQ(speed.level(), 5);
     EXPECT_DOUBLE_EQ(speed.price(), 1600);
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Upgrade 'Speed' was saved at level 8"));

@@ -15,7 +15,7 @@ namespace {
 
 using namespace OrvexCore::Game;
 
-Balance::UpgradePropertyDataConfig Priced(const std::string& id, double price) {
+Balance::UpgradePropertyDataConfig PricedForWindow(const std::string& id, double price) {
     Balance::UpgradePropertyDataConfig config;
     config.id = id;
     config.caption = id;
@@ -44,7 +44,7 @@ TEST(UpgradesWindow, ListsTheGroupAndFollowsTheCurrencyUntilItCloses) {
     auto& windows = scene.scene->Instantiate<Controllers::UpgradesWindowController>();
 
     Balance::UpgradesGroupDataConfig group;
-    group.propertyConfigs = {Priced("speed", 30), Priced("hands", 80)};
+    group.propertyConfigs = {PricedForWindow("speed", 30), PricedForWindow("hands", 80)};
     windows.RunWindow(group, "Shop");
     ASSERT_TRUE(scene.driver.RunUntil([&] { return windows.dialog() != nullptr; }, 120));
     auto* dialog = windows.dialog();
