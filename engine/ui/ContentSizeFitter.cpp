@@ -10,10 +10,16 @@ namespace engine {
 
 void ContentSizeFitter::OnEnable() {
     engine().ui().Register(*this);
+    SettingsChanged();
 }
 
 void ContentSizeFitter::OnDisable() {
     engine().ui().Unregister(*this);
+    SettingsChanged();
+}
+
+void ContentSizeFitter::SettingsChanged() {
+    if (auto* rect = ComponentType::Cast<RectTransform>(&transform())) rect->MarkLayoutDirty();
 }
 
 void ContentSizeFitter::Fit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/LayoutWatch.h"
 
 namespace engine {
 
@@ -11,11 +12,18 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit() const { return horizontal_; }
-    void SetHorizontalFit(FitMode mode) { horizontal_ = mode; }
+    void SetHorizontalFit(FitMode mode) {
+        horizontal_ = mode;
+        SettingsChanged();
+    }
     FitMode verticalFit() const { return vertical_; }
-    void SetVerticalFit(FitMode mode) { vertical_ = mode; }
+    void SetVerticalFit(FitMode mode) {
+        vertical_ = mode;
+        SettingsChanged();
+    }
 
-    // Applies the fit; the UI system calls it each frame before the element's own layout group runs.
+    // Applies the fit; the UI system calls it before the element's own layout group runs, in the frames
+    // where something it reads changed.
     void Fit();
 
 protected:
@@ -23,6 +31,10 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class UISystem;
+    void SettingsChanged();
+
+    LayoutWatch watch_;
     FitMode horizontal_ = FitMode::Unconstrained;
     FitMode vertical_ = FitMode::Unconstrained;
 };

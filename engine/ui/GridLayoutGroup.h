@@ -13,20 +13,38 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 cellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 value) { cellSize_ = value; }
+    void SetCellSize(Vector2 value) {
+        cellSize_ = value;
+        SettingsChanged();
+    }
     Vector2 spacing() const { return spacing_; }
-    void SetSpacing(Vector2 value) { spacing_ = value; }
+    void SetSpacing(Vector2 value) {
+        spacing_ = value;
+        SettingsChanged();
+    }
     Corner startCorner() const { return startCorner_; }
-    void SetStartCorner(Corner value) { startCorner_ = value; }
+    void SetStartCorner(Corner value) {
+        startCorner_ = value;
+        SettingsChanged();
+    }
     // The direction the cells fill first.
     Axis startAxis() const { return startAxis_; }
-    void SetStartAxis(Axis value) { startAxis_ = value; }
+    void SetStartAxis(Axis value) {
+        startAxis_ = value;
+        SettingsChanged();
+    }
     // Flexible fits as many cells per row (or column) as the rectangle holds.
     Constraint constraint() const { return constraint_; }
-    void SetConstraint(Constraint value) { constraint_ = value; }
+    void SetConstraint(Constraint value) {
+        constraint_ = value;
+        SettingsChanged();
+    }
     int constraintCount() const { return constraintCount_; }
     // At least 1.
-    void SetConstraintCount(int value) { constraintCount_ = value < 1 ? 1 : value; }
+    void SetConstraintCount(int value) {
+        constraintCount_ = value < 1 ? 1 : value;
+        SettingsChanged();
+    }
 
     LayoutSizes CalculateSizes(int axis) const override;
     void SetLayout() override;

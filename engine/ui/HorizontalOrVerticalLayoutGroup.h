@@ -10,17 +10,32 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
-    void SetSpacing(float value) { spacing_ = value; }
+    void SetSpacing(float value) {
+        spacing_ = value;
+        SettingsChanged();
+    }
     // Whether the group sets its children's width / height, or leaves their sizes and only places them.
     bool childControlWidth() const { return controlWidth_; }
-    void SetChildControlWidth(bool value) { controlWidth_ = value; }
+    void SetChildControlWidth(bool value) {
+        controlWidth_ = value;
+        SettingsChanged();
+    }
     bool childControlHeight() const { return controlHeight_; }
-    void SetChildControlHeight(bool value) { controlHeight_ = value; }
+    void SetChildControlHeight(bool value) {
+        controlHeight_ = value;
+        SettingsChanged();
+    }
     // Whether every child takes a share of the spare room (as if its flexible size were at least 1).
     bool childForceExpandWidth() const { return expandWidth_; }
-    void SetChildForceExpandWidth(bool value) { expandWidth_ = value; }
+    void SetChildForceExpandWidth(bool value) {
+        expandWidth_ = value;
+        SettingsChanged();
+    }
     bool childForceExpandHeight() const { return expandHeight_; }
-    void SetChildForceExpandHeight(bool value) { expandHeight_ = value; }
+    void SetChildForceExpandHeight(bool value) {
+        expandHeight_ = value;
+        SettingsChanged();
+    }
 
     LayoutSizes CalculateSizes(int axis) const override;
     void SetLayout() override;

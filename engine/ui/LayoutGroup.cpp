@@ -11,10 +11,16 @@ namespace engine {
 
 void LayoutGroup::OnEnable() {
     engine().ui().Register(*this);
+    SettingsChanged();
 }
 
 void LayoutGroup::OnDisable() {
     engine().ui().Unregister(*this);
+    SettingsChanged();
+}
+
+void LayoutGroup::SettingsChanged() {
+    if (RectTransform* rect = rectTransform()) rect->MarkLayoutDirty();
 }
 
 RectTransform* LayoutGroup::rectTransform() const {

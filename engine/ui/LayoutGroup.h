@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/LayoutSizes.h"
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -21,14 +22,20 @@ struct Padding {
 };
 
 // Base of the components that place and size the children of their UI element. Positions are worked out
-// from the element's top-left corner; each placed child is anchored there. The UI system runs the layout
-// every frame, parents before children.
+// from the element's top-left corner; each placed child is anchored there. The UI system runs the layout,
+// parents before children, in the frames where something it reads changed.
 class LayoutGroup : public Behaviour {
 public:
     Padding padding() const { return padding_; }
-    void SetPadding(Padding value) { padding_ = value; }
+    void SetPadding(Padding value) {
+        padding_ = value;
+        SettingsChanged();
+    }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor value) { childAlignment_ = value; }
+    void SetChildAlignment(TextAnchor value) {
+        childAlignment_ = value;
+        SettingsChanged();
+    }
 
     // What this group needs along an axis (0 = x, 1 = y) to hold its children.
     virtual LayoutSizes CalculateSizes(int axis) const = 0;
@@ -39,6 +46,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     RectTransform* rectTransform() const;
+    // Has the layout run again in the next pass, and the layouts above it.
+    void SettingsChanged();
     // Active child elements that do not ignore layout, in sibling order; the list is this group's own and
     // is refilled by the next call.
     const std::vector<RectTransform*>& LayoutChildren() const;
@@ -52,6 +61,7 @@ protected:
     static void SetChildAlongAxis(RectTransform& child, int axis, float position);
 
 private:
+    friend class UISystem;
     // Anchors the child at the top-left corner, keeping its size.
     static void AnchorTopLeft(RectTransform& child);
 
@@ -59,6 +69,7 @@ private:
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     // Kept from one layout to the next, so that a steady frame lays out without allocating.
     mutable std::vector<RectTransform*> layoutChildren_;
+    LayoutWatch watch_;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ void RectTransform::SetAnchorMin(Vector2 value) {
     if (value == anchorMin_) return;
     Sync();
     anchorMin_ = value;
+    MarkLayoutDirty();
     Refresh();
 }
 
@@ -27,6 +28,7 @@ void RectTransform::SetAnchorMax(Vector2 value) {
     if (value == anchorMax_) return;
     Sync();
     anchorMax_ = value;
+    MarkLayoutDirty();
     Refresh();
 }
 
@@ -35,6 +37,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Sync();
     anchorMin_ = min;
     anchorMax_ = max;
+    MarkLayoutDirty();
     Refresh();
 }
 
@@ -42,6 +45,7 @@ void RectTransform::SetPivot(Vector2 value) {
     if (value == pivot_) return;
     Sync();
     pivot_ = value;
+    MarkLayoutDirty();
     Refresh();
 }
 
@@ -60,6 +64,7 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     if (value == sizeDelta_) return;
     Sync();
     sizeDelta_ = value;
+    MarkLayoutDirty();
     Refresh();
 }
 
@@ -70,6 +75,7 @@ Vector2 RectTransform::offsetMin() const {
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     Vector2 offset = value - offsetMin();
+    if (offset != Vector2::zero()) MarkLayoutDirty();
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
     Refresh();
@@ -82,6 +88,7 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     Vector2 offset = value - offsetMax();
+    if (offset != Vector2::zero()) MarkLayoutDirty();
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
     Refresh();
@@ -90,11 +97,13 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Sync();
     Vector2 parentSize = ParentRect().size();
+    const Vector2 before = sizeDelta_;
     if (axis == 0) {
         sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
     } else {
         sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
     }
+    if (sizeDelta_ != before) MarkLayoutDirty();
     Refresh();
 }
 
@@ -143,7 +152,20 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 void RectTransform::Refresh() {
     Sync();
     PushPosition();
+    // A parent's new size reaches this element only through here, so a size change marks it too.
+    const Vector2 size = rect().size();
+    if (!refreshed_ || size != refreshedSize_) {
+        refreshed_ = true;
+        refreshedSize_ = size;
+        MarkLayoutDirty();
+    }
     RefreshChildren();
+}
+
+void RectTransform::MarkLayoutDirty() {
+    const std::uint64_t stamp = ++lastLayoutStamp_;
+    for (RectTransform* node = this; node; node = ComponentType::Cast<RectTransform>(node->parent()))
+        node->layoutStamp_ = stamp;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -170,7 +192,12 @@ void RectTransform::Sync() const {
 
 void RectTransform::PushPosition() {
     Vector2 target = AnchorReference() + anchoredPosition_;
-    SetLocalPosition({target.x, target.y, localPosition().z});
+    const Vector3 local = localPosition();
+    if (target.x != local.x || target.y != local.y) {
+        SetLocalPosition({target.x, target.y, local.z});
+        // Only the layouts above read where this element sits.
+        if (auto* parentRect = ComponentType::Cast<RectTransform>(parent())) parentRect->MarkLayoutDirty();
+    }
     pushed_ = target;
     synced_ = true;
 }

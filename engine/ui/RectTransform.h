@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -59,6 +60,13 @@ public:
     // Re-derives the local position of this element and of its descendants from their settings.
     void Refresh();
 
+    // Rises whenever a setting of this element or of an element below it changes, or its size or place
+    // does; the layout pass reruns a layout only when its element's stamp rose since it last ran.
+    std::uint64_t layoutStamp() const { return layoutStamp_; }
+    static std::uint64_t lastLayoutStamp() { return lastLayoutStamp_; }
+    // Raises the stamp of this element and of the rect elements above it.
+    void MarkLayoutDirty();
+
 private:
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
@@ -74,6 +82,10 @@ private:
     mutable Vector2 anchoredPosition_;
     mutable Vector2 pushed_;
     mutable bool synced_ = false;
+    Vector2 refreshedSize_;
+    bool refreshed_ = false;
+    std::uint64_t layoutStamp_ = 0;
+    inline static std::uint64_t lastLayoutStamp_ = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutWatch.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 
@@ -142,15 +143,33 @@ void UISystem::RunLayouts() {
         layoutOrder_.Add(*engine_, *layout, fitter ? 0 : 1);
     }
     layoutOrder_.Sort();
+    // Every group looks at its children first, so that a change deep down also reaches the layouts above.
+    // A fitter reads its children only through the group beside it.
+    for (int i = 0; i < layoutOrder_.size(); ++i) {
+        if (auto* group = ComponentType::Cast<LayoutGroup>(layoutOrder_[i]))
+            group->watch_.Look(*ComponentType::Cast<RectTransform>(&group->transform()));
+    }
+    ++layoutPass_;
+    layoutRuns_ = 0;
     for (int i = 0; i < layoutOrder_.size(); ++i) {
         Component* layout = layoutOrder_[i];
-        if (auto* fitter = ComponentType::Cast<ContentSizeFitter>(layout)) {
-            if (fitter->isActiveAndEnabled()) fitter->Fit();
-        } else if (auto* group = ComponentType::Cast<LayoutGroup>(layout);
-                   group && group->isActiveAndEnabled()) {
-            group->SetLayout();
-        }
+        LayoutWatch& watch = Watch(*layout);
+        const RectTransform& rect = *ComponentType::Cast<RectTransform>(&layout->transform());
+        const bool due = watch.Due(rect, layoutPass_);
+        watch.Seen(layoutPass_);
+        if (!due || !static_cast<Behaviour*>(layout)->isActiveAndEnabled()) continue;
+        if (auto* fitter = ComponentType::Cast<ContentSizeFitter>(layout))
+            fitter->Fit();
+        else
+            ComponentType::Cast<LayoutGroup>(layout)->SetLayout();
+        watch.Ran(rect);
+        ++layoutRuns_;
     }
+}
+
+LayoutWatch& UISystem::Watch(Component& layout) {
+    if (auto* fitter = ComponentType::Cast<ContentSizeFitter>(&layout)) return fitter->watch_;
+    return ComponentType::Cast<LayoutGroup>(&layout)->watch_;
 }
 
 void UISystem::Register(Canvas& canvas) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <vector>
@@ -14,6 +15,7 @@ class Canvas;
 class Component;
 class ContentSizeFitter;
 class LayoutGroup;
+class LayoutWatch;
 class Engine;
 class FloatingJoystick;
 class GameObject;
@@ -52,6 +54,10 @@ public:
     // The active, enabled floating joysticks, in the order they were enabled.
     std::vector<FloatingJoystick*> Joysticks() const;
 
+    // How many size fitters and layout groups the last layout pass ran; a frame where nothing that they
+    // read changed runs none.
+    int layoutRuns() const { return layoutRuns_; }
+
     // How far (pixels) a pointer must move from its press before a drag begins.
     float dragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels < 0.0f ? 0.0f : pixels; }
@@ -83,6 +89,7 @@ private:
     std::vector<Graphic*> Targets() const;
     // Runs the size fitters and layout groups that a root canvas reaches through rects, parents first.
     void RunLayouts();
+    static LayoutWatch& Watch(Component& layout);
     static Graphic* HitTest(const std::vector<Graphic*>& targets, Vector2 screenPoint);
     void FitCanvas(Canvas& canvas, Vector2 screenSize);
     void Route(const Pointer& pointer, Graphic* hit);
@@ -99,6 +106,8 @@ private:
     mutable HierarchyOrder canvasOrder_;
     HierarchyOrder layoutOrder_;
     std::vector<Canvas*> layoutCanvases_;
+    std::uint64_t layoutPass_ = 0;
+    int layoutRuns_ = 0;
     std::map<int, Press> presses_;
     std::set<int> overUI_;
     std::set<int> reported_;
