@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Handle.h"
-#include "engine/ui/Button.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/IButtonUiClickSfxPlayer.h"
 #include "framework/ui/PrivacyButtons.h"
