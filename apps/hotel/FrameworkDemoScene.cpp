@@ -28,6 +28,7 @@
 #include "framework/ui/FlyingBunchIconsAnimationController.h"
 #include "framework/ui/FlyingBunchIconsAnimationModel.h"
 #include "framework/ui/FlyingBunchIconsAnimationPresenter.h"
+#include "framework/ui/LevelDarkFailWindow.h"
 #include "framework/ui/LevelFailWindow.h"
 #include "framework/ui/OverlayScreenController.h"
 #include "framework/ui/PivotStackLayout.h"
@@ -39,6 +40,7 @@
 #include "framework/ui/UITemplates.h"
 #include "framework/ui/UIWindowFactory.h"
 #include "framework/ui/UserSettingsDialog.h"
+#include "framework/ui/UserSettingsView.h"
 
 namespace hotel {
 
@@ -165,7 +167,27 @@ private:
             co_await until("openLoading", 12.9f);
             co_await ShowLoading(At("loadingSeconds", 1.6f));
             now += At("loadingSeconds", 1.6f);
-            co_await until("cycle", 15.5f);
+            co_await until("openPanel", 15.0f);
+            Handle<UI::UIWindow> panel;
+            factory_->Create<UI::UserSettingsView>("UserSettingsPanel", [&panel](UI::UserSettingsView* view) {
+                panel = view;
+                view->Show();
+            });
+            co_await until("hidePanel", 17.0f);
+            if (panel) {
+                panel->Hide();
+                panel->Destroy(1.0f);
+            }
+            co_await until("openDarkFail", 17.5f);
+            Handle<UI::UIWindow> darkFail;
+            factory_->Create<UI::LevelDarkFailWindow>("LevelDarkFail",
+                                                      [&darkFail](UI::LevelDarkFailWindow* window) {
+                                                          darkFail = window;
+                                                          window->Show();
+                                                      });
+            co_await until("hideDarkFail", 23.0f);
+            if (darkFail) darkFail->Hide();
+            co_await until("cycle", 23.6f);
         }
     }
 
