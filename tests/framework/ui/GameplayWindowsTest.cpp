@@ -2,6 +2,9 @@
 
 #include "engine/events/Log.h"
 #include "framework/controllers/StateMachineSignals.h"
+#include "framework/levels/Level.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/levels/LevelSignals.h"
 #include "framework/ui/GameInfoWindow.h"
 #include "framework/ui/GameplayMenuWindow.h"
 #include "framework/ui/LevelDarkFailWindow.h"
@@ -110,6 +113,25 @@ TEST_F(GameplayWindowsTest, TheMenuFadesInOnPlayAndOutOnEndAndLogsEachStep) {
 
     menu->_btnRestart->onClick.Invoke();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no running level to restart"));
+}
+
+TEST_F(GameplayWindowsTest, TheMenuRestartButtonRestartsTheRunningLevel) {
+    OrvexCore::Game::Levels::LevelManager manager(scene.engine, scene.assets, scene.settings.levels,
+                                                  &scene.project.container());
+    scene.Start();
+    auto* menu = Open<GameplayMenuWindow>("Menu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->levelManager, &manager);
+    auto* level = scene.engine.CreateGameObject("Level")->AddComponent<OrvexCore::Game::Levels::Level>();
+    level->hub = &scene.hub;
+    manager.level = level;
+    int restarts = 0;
+    scene.hub.Get<Signals::LevelSignals::Restart>().On([&](OrvexCore::Game::Levels::Level* restarted) {
+        EXPECT_EQ(restarted, level);
+        ++restarts;
+    });
+    menu->_btnRestart->onClick.Invoke();
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST_F(GameplayWindowsTest, TheInfoWindowHidesOnAnOverlayTapOnlyWhenFullyVisibleAndShowsBoundCommands) {
