@@ -33,6 +33,7 @@
 #include "framework/ui/FlyingBunchIconsAnimationController.h"
 #include "framework/ui/FlyingBunchIconsAnimationModel.h"
 #include "framework/ui/FlyingBunchIconsAnimationPresenter.h"
+#include "framework/ui/LevelDarkFailWindow.h"
 #include "framework/ui/LevelFailWindow.h"
 #include "framework/ui/OverlayScreenController.h"
 #include "framework/ui/PivotStackLayout.h"
@@ -44,6 +45,7 @@
 #include "framework/ui/UITemplates.h"
 #include "framework/ui/UIWindowFactory.h"
 #include "framework/ui/UserSettingsDialog.h"
+#include "framework/ui/UserSettingsView.h"
 
 namespace hotel {
 
@@ -198,7 +200,27 @@ private:
             co_await until("closeRewarded", 34.0f);
             if (Ads::HouseAdCard* card = rewarded_->card(); card && card->_btnClose)
                 card->_btnClose->onClick.Invoke();
-            co_await until("cycle", 35.0f);
+            co_await until("openPanel", 35.0f);
+            Handle<UI::UIWindow> panel;
+            factory_->Create<UI::UserSettingsView>("UserSettingsPanel", [&panel](UI::UserSettingsView* view) {
+                panel = view;
+                view->Show();
+            });
+            co_await until("hidePanel", 37.0f);
+            if (panel) {
+                panel->Hide();
+                panel->Destroy(1.0f);
+            }
+            co_await until("openDarkFail", 37.5f);
+            Handle<UI::UIWindow> darkFail;
+            factory_->Create<UI::LevelDarkFailWindow>("LevelDarkFail",
+                                                      [&darkFail](UI::LevelDarkFailWindow* window) {
+                                                          darkFail = window;
+                                                          window->Show();
+                                                      });
+            co_await until("hideDarkFail", 43.0f);
+            if (darkFail) darkFail->Hide();
+            co_await until("cycle", 43.6f);
         }
     }
 

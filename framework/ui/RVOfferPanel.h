@@ -43,12 +43,15 @@ public:
 
     void ReadTemplate(const UITemplateParts& parts) override;
 
+    // How the offer's buttons come in (scale 1 over 0.3 s) and then call for a tap (an endless pulse);
+    // windows around the offer bring in their own buttons the same way.
+    engine::Tween PopIn(engine::Button& button);
+    void Pulse(engine::Button& button);
+
 protected:
     void InjectMembers(engine::Injector& injector) override;
     engine::Sequence Use(engine::Sequence* sequence);
-    engine::Tween PopIn(engine::Button& button);
     void AppendDeclineDelay(engine::Sequence& sequence);
-    void Pulse(engine::Button& button);
     void PlayClick() {
         if (buttonUiClickSfxPlayer) buttonUiClickSfxPlayer->Play();
     }

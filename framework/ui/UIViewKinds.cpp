@@ -12,8 +12,12 @@
 #include "framework/meta/EarnBoosterDialog.h"
 #include "framework/meta/NoInternetDialog.h"
 #include "framework/meta/ReviveWindow.h"
+#include "framework/ui/ButtonRunUserSettings.h"
 #include "framework/ui/FlyingBunchIconsAnimationArea.h"
+#include "framework/ui/GameInfoWindow.h"
+#include "framework/ui/GameplayMenuWindow.h"
 #include "framework/ui/ImagePopUpView.h"
+#include "framework/ui/LevelDarkFailWindow.h"
 #include "framework/ui/LevelFailWindow.h"
 #include "framework/ui/ProgressOverlayScreen.h"
 #include "framework/ui/RVOfferWithMultiplierPanel.h"
@@ -21,9 +25,26 @@
 #include "framework/ui/TextPopUpView.h"
 #include "framework/ui/UITemplates.h"
 #include "framework/ui/UserSettingsDialog.h"
+#include "framework/ui/UserSettingsView.h"
 #include "framework/ui/ZzzPopUpView.h"
 
 namespace OrvexCore::Game::Views::UI {
+
+namespace {
+
+// A fail window's offer is a part of its template: the panel is set up before the window reads it.
+template <class T>
+void FailWindowKind(engine::GameObject& root, const UITemplateParts& parts) {
+    if (engine::GameObject* offer = parts.Find("Content/Offer")) {
+        const bool multiplier = parts.Field("offerWithMultiplier", false);
+        RVOfferPanel* panel = multiplier ? offer->AddComponent<RVOfferWithMultiplierPanel>()
+                                         : offer->AddComponent<RVOfferPanel>();
+        panel->ReadTemplate(UITemplateParts(*offer, parts.fields()));
+    }
+    root.AddComponent<T>()->ReadTemplate(parts);
+}
+
+}  // namespace
 
 void UIViewKinds::RegisterAll(UITemplates& templates) {
     templates.RegisterKind<UserSettingsDialog>("UserSettingsDialog");
@@ -80,16 +101,12 @@ void UIViewKinds::RegisterAll(UITemplates& templates) {
     templates.RegisterKind<TextPopUpView>("TextPopUpView");
     templates.RegisterKind<ImagePopUpView>("ImagePopUpView");
     templates.RegisterKind<ZzzPopUpView>("ZzzPopUpView");
-    // The fail window's offer is a part of its template: the panel is set up before the window reads it.
-    templates.RegisterKind("LevelFailWindow", [](engine::GameObject& root, const UITemplateParts& parts) {
-        if (engine::GameObject* offer = parts.Find("Content/Offer")) {
-            const bool multiplier = parts.Field("offerWithMultiplier", false);
-            RVOfferPanel* panel = multiplier ? offer->AddComponent<RVOfferWithMultiplierPanel>()
-                                             : offer->AddComponent<RVOfferPanel>();
-            panel->ReadTemplate(UITemplateParts(*offer, parts.fields()));
-        }
-        root.AddComponent<LevelFailWindow>()->ReadTemplate(parts);
-    });
+    templates.RegisterKind<UserSettingsView>("UserSettingsView");
+    templates.RegisterKind<GameplayMenuWindow>("GameplayMenuWindow");
+    templates.RegisterKind<GameInfoWindow>("GameInfoWindow");
+    templates.RegisterKind<ButtonRunUserSettings>("ButtonRunUserSettings");
+    templates.RegisterKind("LevelFailWindow", FailWindowKind<LevelFailWindow>);
+    templates.RegisterKind("LevelDarkFailWindow", FailWindowKind<LevelDarkFailWindow>);
 }
 
 }  // namespace OrvexCore::Game::Views::UI
