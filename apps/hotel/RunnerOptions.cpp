@@ -43,9 +43,10 @@ std::string Printable(const std::string& text) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: hotel [--headless] [--frames N] [--seconds S] [--seed N] [--demo] [--screenshot "
+    return "usage: hotel [--headless] [--bot] [--frames N] [--seconds S] [--seed N] [--demo] [--screenshot "
            "FILE.png]\n"
            "  --headless          run without a window, in fixed 1/60 s frames\n"
+           "  --bot               the autoplay bot plays; the run ends with its summary (name = value)\n"
            "  --frames N          stop after N frames (1 to 2147483647)\n"
            "  --seconds S         stop after S seconds of frame time (more than 0, at most 35791394)\n"
            "  --seed N            seed of the game's random source (0 to 4294967295, default 1)\n"
@@ -69,6 +70,8 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
         std::string text;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--bot") {
+            options.bot = true;
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -114,6 +117,8 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
         error = "--screenshot draws a picture, which a --headless run has none of";
     else if (options.headless && options.demo)
         error = "--demo opens a window; it cannot run with --headless";
+    else if (options.bot && options.demo)
+        error = "--bot plays the hotel, which the --demo scene is not";
     return options;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace hotel {
+
+// One look at the screen: what a player of the hotel can see at this moment, in world positions. The
+// bot decides from this alone.
+struct BotSight {
+    // A pile of bills lying on the floor.
+    struct MoneyPile {
+        engine::Vector3 at;
+        int bills = 0;
+    };
+    // A buy zone on the floor and the price written on it.
+    struct ForSale {
+        engine::Vector3 at;
+        int price = 0;
+    };
+    // The reception desk: the square to stand in, whether a guest stands at the desk, how many queue.
+    struct Desk {
+        engine::Vector3 zone;
+        bool guestAtDesk = false;
+        int guestsInLine = 0;
+    };
+
+    double time = 0.0;
+    bool workerSeen = false;
+    engine::Vector3 worker;
+    // The balance label read as a number; 0 while it shows nothing readable.
+    long balance = 0;
+    std::vector<MoneyPile> money;
+    std::vector<ForSale> forSale;
+    std::optional<Desk> desk;
+    // The message on screen, empty when none shows.
+    std::string message;
+};
+
+}  // namespace hotel

@@ -1,0 +1,23 @@
+#include "game/bot/BuyPlaceSkill.h"
+
+#include <algorithm>
+
+namespace hotel {
+
+std::vector<BotGoal> BuyPlaceSkill::Propose(const BotSight& sight) {
+    std::vector<const BotSight::ForSale*> affordable;
+    for (const BotSight::ForSale& zone : sight.forSale)
+        if (zone.price > 0 && zone.price <= sight.balance) affordable.push_back(&zone);
+    const auto distance = [&](const BotSight::ForSale* zone) {
+        return engine::Vector3::Distance(sight.worker, zone->at);
+    };
+    std::stable_sort(affordable.begin(), affordable.end(), [&](const auto* a, const auto* b) {
+        return a->price != b->price ? a->price < b->price : distance(a) < distance(b);
+    });
+    std::vector<BotGoal> goals;
+    for (const BotSight::ForSale* zone : affordable)
+        goals.push_back(BotGoal{name(), zone->at, tunables_.buyPlace, tunables_.zoneArrive});
+    return goals;
+}
+
+}  // namespace hotel
