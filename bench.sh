@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a benchmark group and prints one "name = value unit" line per figure: ./bench.sh engine|services|render
+# Runs a benchmark group and prints one "name = value unit" line per figure: ./bench.sh engine|services|render|game
 set -euo pipefail
 cd "$(dirname "$0")"
 group="${1:-engine}"

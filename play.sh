@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs the game. Extra arguments go to the game (try --headless, --demo, --help).
+# Builds and runs the game. Extra arguments go to the game (try --bot, --headless, --demo, --help).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
