@@ -30,10 +30,9 @@ void Follow(const std::shared_ptr<PlayTally>& tally, Guest& guest) {
 
 }  // namespace
 
-void PlayObserver::Start() {
-    if (!tally_) tally_ = std::make_shared<PlayTally>();
+void PlayObserver::Setup(std::shared_ptr<PlayTally> tally) {
+    tally_ = tally;
     engine::Engine* engine = &this->engine();
-    std::shared_ptr<PlayTally> tally = tally_;
     for (GuestSpawner* spawner : engine->FindObjectsOfType<GuestSpawner>(true))
         spawner->GuestSpawned.Add([tally](Guest& guest) {
             ++tally->guestsArrived;

@@ -15,13 +15,14 @@ class Balance;
 // part in the game. The tally is shared so that it outlives the scene.
 class PlayObserver : public engine::Behaviour {
 public:
-    void Setup(std::shared_ptr<PlayTally> tally) { tally_ = std::move(tally); }
+    // Starts listening; called as soon as the observer joins the scene, before anything in it starts, so
+    // that nothing announced is missed.
+    void Setup(std::shared_ptr<PlayTally> tally);
     const std::shared_ptr<PlayTally>& tally() const { return tally_; }
     // Brings the time and balance up to date.
     void Refresh();
 
 protected:
-    void Start() override;
     void Update() override;
 
 private:
