@@ -11,6 +11,7 @@
 #include "game/guests/Reception.h"
 #include "game/guests/ReceptionQueue.h"
 #include "game/places/BuyZone.h"
+#include "game/places/InteractablePlace.h"
 #include "game/places/InteractablePlayerZone.h"
 #include "game/ui/MessagePopup.h"
 
@@ -78,7 +79,9 @@ BotSight BotEyes::Look() {
     for (const engine::Handle<BuyZone>& zone : zones_) {
         if (!Shown(zone.get()) || !zone->_priceText) continue;
         const long price = ReadNumber(zone->_priceText->text());
-        if (price > 0) sight.forSale.push_back({zone->transform().position(), static_cast<int>(price)});
+        if (price > 0)
+            sight.forSale.push_back({zone->transform().position(), static_cast<int>(price),
+                                     dynamic_cast<const InteractablePlace*>(zone->Place()) != nullptr});
     }
 
     for (const engine::Handle<Reception>& desk : desks_) {

@@ -16,10 +16,12 @@ struct BotSight {
         engine::Vector3 at;
         int bills = 0;
     };
-    // A buy zone on the floor and the price written on it.
+    // A buy zone on the floor, the price written on it, and whether what it sells is a place guests
+    // stay in (a room, a sun bed, a treadmill, a gym station), as its outline before it shows.
     struct ForSale {
         engine::Vector3 at;
         int price = 0;
+        bool guestPlace = false;
     };
     // The reception desk: the square to stand in, whether a guest stands at the desk, how many queue.
     struct Desk {

@@ -11,7 +11,10 @@ std::vector<BotGoal> BuyPlaceSkill::Propose(const BotSight& sight) {
     const auto distance = [&](const BotSight::ForSale* zone) {
         return engine::Vector3::Distance(sight.worker, zone->at);
     };
+    // What earns comes first: a place guests stay in before a cheaper one that does not, so the first
+    // bills never go on storage while no guest can be checked in.
     std::stable_sort(affordable.begin(), affordable.end(), [&](const auto* a, const auto* b) {
+        if (a->guestPlace != b->guestPlace) return a->guestPlace;
         return a->price != b->price ? a->price < b->price : distance(a) < distance(b);
     });
     std::vector<BotGoal> goals;

@@ -5,7 +5,8 @@
 
 namespace hotel {
 
-// Buys the cheapest place on sale that the balance covers, by standing in its buy zone until it is gone.
+// Buys the cheapest place on sale that the balance covers, by standing in its buy zone until it is gone;
+// of those it covers, places guests stay in come first.
 class BuyPlaceSkill : public BotSkill {
 public:
     explicit BuyPlaceSkill(const BotTunables::Skills& tunables) : tunables_(tunables) {}

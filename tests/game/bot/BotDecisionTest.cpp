@@ -64,6 +64,11 @@ TEST(BotDecisionTest, BuysTheCheapestPlaceTheBalanceCovers) {
         EXPECT_EQ(goal->target, c.zone);
     }
     BuyPlaceSkill skill(BotTunables{}.skills);
+    auto earner =
+        skill.Propose(Screen(30, {{{-8, 0, -4}, 20}, {{-7, 4, 4}, 30, true}, {{2, 4, 4}, 80, true}}));
+    ASSERT_EQ(earner.size(), 2u);
+    EXPECT_EQ(earner.front().target, Vector3(-7, 4, 4))
+        << "the room guests can be checked in to, over storage";
     auto tie = skill.Propose(Screen(100, {{{8, 0, 0}, 40}, {{-3, 0, 0}, 40}}));
     ASSERT_EQ(tie.size(), 2u);
     EXPECT_EQ(tie.front().target, Vector3(-3, 0, 0)) << "of two equal prices, the nearer";
