@@ -62,8 +62,9 @@ void FrameWithGuests() {
     frames.reserve(kMeasuredFrames);
     long guestFrames = 0;
     for (int i = 0; i < kMeasuredFrames; ++i) {
-        // Guests leave through the exit; new ones come in between the timed frames.
-        if (i % 60 == 0) topUp();
+        // A full queue sends guests away and they leave through the exit; new ones come in between the
+        // timed frames, so that the frames average about 30 guests on their way.
+        topUp();
         guestFrames += WalkingGuests(engine);
         const auto start = Clock::now();
         driver.Step();

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Player.h"
+#include "game/core/Messages.h"
 #include "game/economy/BalanceView.h"
 #include "game/economy/MoneyStack.h"
 #include "game/guests/Reception.h"
@@ -98,6 +99,8 @@ BotSight BotEyes::Look() {
     for (const engine::Handle<MessagePopup>& popup : messages_)
         if (popup && popup->_model && popup->_model->activeInHierarchy() && popup->_messageText)
             sight.message = popup->_messageText->text();
+    if (sight.message == Messages::NoAvailablePlaces) noFreePlaceSeenAt_ = sight.time;
+    sight.noFreePlaceSeenAt = noFreePlaceSeenAt_;
     return sight;
 }
 

@@ -40,6 +40,8 @@ struct BotSight {
     std::optional<Desk> desk;
     // The message on screen, empty when none shows.
     std::string message;
+    // When the desk last said it had no free place for a guest (its message), remembered between looks.
+    double noFreePlaceSeenAt = -1e9;
 };
 
 }  // namespace hotel

@@ -5,9 +5,12 @@
 namespace hotel {
 
 std::vector<BotGoal> BuyPlaceSkill::Propose(const BotSight& sight) {
+    // While guests are turned away for want of a place, money goes on nothing else.
+    const bool roomsWanted = sight.time - sight.noFreePlaceSeenAt < tunables_.noPlaceBackoffSeconds;
     std::vector<const BotSight::ForSale*> affordable;
     for (const BotSight::ForSale& zone : sight.forSale)
-        if (zone.price > 0 && zone.price <= sight.balance) affordable.push_back(&zone);
+        if (zone.price > 0 && zone.price <= sight.balance && (zone.guestPlace || !roomsWanted))
+            affordable.push_back(&zone);
     const auto distance = [&](const BotSight::ForSale* zone) {
         return engine::Vector3::Distance(sight.worker, zone->at);
     };

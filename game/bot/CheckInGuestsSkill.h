@@ -16,7 +16,6 @@ public:
 
 private:
     BotTunables::Skills tunables_;
-    double noPlaceSeenAt_ = -1e9;
 };
 
 }  // namespace hotel

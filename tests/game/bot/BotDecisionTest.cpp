@@ -116,17 +116,27 @@ TEST(BotDecisionTest, StaysInTheCheckInZoneWhileAGuestWaitsThenGoesForMoney) {
     EXPECT_EQ(idle->skill, "check in guests") << "nothing else to do: wait at the desk";
 }
 
-TEST(BotDecisionTest, LeavesTheDeskWhenItSaysThereIsNoFreePlaceAndComesBackLater) {
+TEST(BotDecisionTest, WhileTheDeskSaysThereIsNoFreePlaceItLeavesTheGuestsAndBuysOnlyRooms) {
     Brain brain;
     BotSight sight = Screen(0, {}, {{{2.8f, 0, 2}, 40}});
     sight.desk = BotSight::Desk{{0, 0, 0.8f}, true, 1};
     sight.message = std::string(Messages::NoAvailablePlaces);
+    sight.noFreePlaceSeenAt = 0.0;
     EXPECT_EQ(brain.chooser.Choose(sight)->skill, "collect money");
     sight.message.clear();
     sight.time = 5.0;
     EXPECT_EQ(brain.chooser.Choose(sight)->skill, "collect money") << "still backing off";
     sight.time = 1.0 + brain.tunables.skills.noPlaceBackoffSeconds;
     EXPECT_EQ(brain.chooser.Choose(sight)->skill, "check in guests");
+
+    BuyPlaceSkill buy(brain.tunables.skills);
+    BotSight shop = Screen(50, {{{-8, 0, -4}, 20}});
+    shop.noFreePlaceSeenAt = 0.0;
+    shop.time = 2.0;
+    EXPECT_TRUE(buy.Propose(shop).empty()) << "no storage while guests are turned away for want of a room";
+    shop.forSale.push_back({{-7, 4, 4}, 40, true});
+    ASSERT_EQ(buy.Propose(shop).size(), 1u);
+    EXPECT_TRUE(buy.Propose(shop).front().target == Vector3(-7, 4, 4));
 }
 
 TEST(BotDecisionTest, AGoalItCouldNotReachIsLeftAsideForAWhile) {
