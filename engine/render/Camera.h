@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
@@ -35,6 +37,11 @@ public:
     Color backgroundColor() const { return background_; }
     void SetBackgroundColor(Color color) { background_ = color; }
 
+    // Objects whose origin stands higher than this (world y) are not drawn, nor anything under them, so
+    // that the storeys above the one looked at are cut away. Infinite (nothing cut) unless set.
+    float cutAwayHeight() const { return cutAway_; }
+    void SetCutAwayHeight(float height) { cutAway_ = height; }
+
     Vector2 pixelSize() const;
     float aspect() const;
     Matrix4x4 worldToCameraMatrix() const;
@@ -49,6 +56,7 @@ private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;
     float far_ = 500.0f;
+    float cutAway_ = std::numeric_limits<float>::infinity();
     ClearFlags clearFlags_ = ClearFlags::Skybox;
     Color background_{0.19f, 0.3f, 0.47f, 1.0f};
 };

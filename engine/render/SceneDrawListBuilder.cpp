@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/Quaternion.h"
 #include "engine/render/BlobShadow.h"
@@ -44,6 +45,7 @@ void SceneDrawListBuilder::Build(Engine& engine, Vector2 viewportSize, SceneDraw
     out.shadowMesh = MeshFactory::SharedSoftDisc();
     batchIndex_.clear();
     cullNow_ = false;
+    cutAway_ = std::numeric_limits<float>::infinity();
 
     // The camera comes first so that culling can run during the walk.
     if (const Camera* camera = Camera::Main(engine)) ReadCamera(*camera, viewportSize, out);
@@ -91,6 +93,7 @@ void SceneDrawListBuilder::ReadCamera(const Camera& camera, Vector2 viewportSize
         Matrix4x4::Perspective(camera.fieldOfView(), aspect, camera.nearClipPlane(), camera.farClipPlane());
     out.clearWithSky = camera.clearFlags() == Camera::ClearFlags::Skybox;
     out.clearColor = camera.backgroundColor();
+    cutAway_ = camera.cutAwayHeight();
 
     const Matrix4x4 viewProjection = out.projection * out.view;
     const Vector4 r0 = viewProjection.GetRow(0), r1 = viewProjection.GetRow(1), r2 = viewProjection.GetRow(2),
@@ -109,6 +112,7 @@ void SceneDrawListBuilder::Visit(const GameObject& object, const Matrix4x4& pare
     const Transform& t = object.transform();
     const Matrix4x4 world =
         parentWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    if (Column(world, 3).y > cutAway_) return;
 
     for (const auto& component : object.components()) {
         Component* c = component.get();

@@ -39,6 +39,7 @@ private:
     std::unordered_map<std::uint64_t, size_t> batchIndex_;
     bool culling_ = true;
     bool cullNow_ = false;
+    float cutAway_ = 0.0f;
     Vector4 planes_[6];
 };
 

@@ -1,11 +1,16 @@
 #include "engine/render/UIDrawListBuilder.h"
+#include "engine/render/Camera.h"
+
+#include <limits>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/events/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
 #include "engine/runtime/Engine.h"
@@ -50,10 +55,14 @@ void UIDrawListBuilder::Build(Engine& engine, Vector2 viewportSize, UIDrawList& 
     out.viewportSize = viewportSize;
     engine.ui().UpdateLayout();
     std::vector<Graphic*> graphics;
+    const Camera* camera = Camera::Main(engine);
+    const float cutAway = camera ? camera->cutAwayHeight() : std::numeric_limits<float>::infinity();
     for (Canvas* canvas : engine.ui().CanvasesInDrawOrder()) {
+        const bool worldSpace = canvas->renderMode() == RenderMode::WorldSpace;
+        // World labels of the storeys cut away above the one looked at go with them.
+        if (worldSpace && canvas->transform().position().y > cutAway) continue;
         graphics.clear();
         canvas->CollectGraphics(graphics);
-        const bool worldSpace = canvas->renderMode() == RenderMode::WorldSpace;
         for (const Graphic* graphic : graphics) AddGraphic(*graphic, worldSpace, out);
     }
     for (const FloatingJoystick* joystick : engine.FindObjectsOfType<FloatingJoystick>()) {

@@ -1,5 +1,6 @@
 #include "game/hotel/HotelScene.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -21,11 +22,14 @@
 #include "game/economy/MoneyStack.h"
 #include "game/economy/UpgradesController.h"
 #include "game/hotel/HotelGame.h"
+#include "game/hotel/HotelGuests.h"
 #include "game/hotel/HotelLayout.h"
 #include "game/hotel/HotelMoney.h"
 #include "game/hotel/HotelPlaces.h"
+#include "game/hotel/HotelStoreys.h"
 #include "game/hotel/HotelWorker.h"
 #include "game/hotel/StartingMoney.h"
+#include "game/hotel/StoreyCutaway.h"
 #include "game/hotel/UiBuilder.h"
 #include "game/ui/MessagePopup.h"
 
@@ -33,7 +37,8 @@ namespace hotel {
 
 namespace {
 
-void BuildMessagePopup(engine::Engine& engine, const HotelTunables& tunables, engine::Transform& hud) {
+MessagePopup* BuildMessagePopup(engine::Engine& engine, const HotelTunables& tunables,
+                                engine::Transform& hud) {
     UiBuilder ui(engine);
     engine::RectTransform* holder = ui.Rect("MessagePopup", &hud, {0.5f, 0.62f}, {0, 0}, {900, 160});
     engine::RectTransform* model = ui.Fill("Model", holder);
@@ -44,6 +49,7 @@ void BuildMessagePopup(engine::Engine& engine, const HotelTunables& tunables, en
     popup->_messageText = text;
     popup->_duration = tunables.hud.messageDuration;
     model->gameObject().SetActive(false);
+    return popup;
 }
 
 void BuildEarnedMoneyView(engine::Engine& engine, const HotelTunables& tunables, engine::Transform& hud) {
@@ -59,8 +65,8 @@ void BuildEarnedMoneyView(engine::Engine& engine, const HotelTunables& tunables,
     model->gameObject().SetActive(false);
 }
 
-void BuildMoney(HotelGame& game, engine::GameObject& services, engine::GameObject& installers,
-                engine::Transform& hud, Player& player) {
+MoneyStack* BuildMoney(HotelGame& game, engine::GameObject& services, engine::GameObject& installers,
+                       engine::Transform& hud, Player& player) {
     engine::Engine& engine = game.engine();
     const HotelTunables& t = game.tunables();
     HotelMoney::Build(engine, services, installers, hud, player, t);
@@ -70,11 +76,12 @@ void BuildMoney(HotelGame& game, engine::GameObject& services, engine::GameObjec
     if (PlayerAnimator* animator = player._playerAnimator)
         animator->_moneyBillTemplate = HotelMoney::PaidBillTemplate(engine);
 
-    HotelMoney::Pile(engine, t, "DeskMoney", t.money.deskPile);
+    MoneyStack* desk = HotelMoney::Pile(engine, t, "DeskMoney", t.money.deskPile);
     MoneyStack* start = HotelMoney::Pile(engine, t, "StartingMoney", t.money.start);
     auto* starting = start->gameObject().AddComponent<StartingMoney>();
     starting->_pile = start;
     starting->_amount = t.money.startingBills;
+    return desk;
 }
 
 void BuildPostLoadingOverlay(HotelGame& game) {
@@ -116,16 +123,23 @@ void HotelScene::Build(HotelGame& game) {
 
     HotelLayout::BuildEnvironment(engine, tunables);
     HotelLayout::BuildGroundFloor(engine, tunables);
-    HotelLayout::BuildMainCamera(engine, tunables);
+    engine::GameObject* mainCamera = HotelLayout::BuildMainCamera(engine, tunables);
 
     UiBuilder ui(engine);
     engine::Canvas* hud = ui.ScreenCanvas("HUD", 10);
     Player* player = HotelWorker::Build(engine, tunables, hud->transform());
     installers->AddComponent<PlayerInstaller>(player);
-    BuildMoney(game, *services, *installers, hud->transform(), *player);
-    HotelPlaces::Build(engine, tunables);
+    auto* cutaway = mainCamera->AddComponent<StoreyCutaway>();
+    cutaway->_camera = mainCamera->GetComponent<engine::Camera>();
+    cutaway->_worker = &player->transform();
+    cutaway->_storeyHeight = tunables.building.storeyHeight;
+    cutaway->_cutAbove = tunables.building.cutAbove;
+    MoneyStack* deskPile = BuildMoney(game, *services, *installers, hud->transform(), *player);
+    const HotelPlaces::Built places = HotelPlaces::Build(engine, tunables);
+    HotelStoreys::Build(engine, tunables, places.byId);
     BuildEarnedMoneyView(engine, tunables, hud->transform());
-    BuildMessagePopup(engine, tunables, hud->transform());
+    MessagePopup* messages = BuildMessagePopup(engine, tunables, hud->transform());
+    HotelGuests::Build(engine, tunables, *installers, deskPile, messages, places.forGuests);
 
     BuildPostLoadingOverlay(game);
 }

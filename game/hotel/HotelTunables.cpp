@@ -33,6 +33,91 @@ void HotelTunables::Read(const engine::DataReader& r) {
     r.Field("kitchen", kitchen);
     r.Required("money", money);
     r.Required("hud", hud);
+    r.Field("guests", guests);
+    r.Field("building", building);
+}
+
+const HotelTunables::Furniture* HotelTunables::FindFurniture(const std::string& kind) const {
+    for (const Furniture& set : building.furniture)
+        if (set.kind == kind) return &set;
+    return nullptr;
+}
+
+void HotelTunables::Piece::Read(const engine::DataReader& r) {
+    r.Field("shape", shape);
+    r.Required("at", at);
+    r.Required("size", size);
+    r.Required("color", color);
+    r.Field("solid", solid);
+}
+
+void HotelTunables::Furniture::Read(const engine::DataReader& r) {
+    r.Required("kind", kind);
+    r.Required("pieces", pieces);
+}
+
+void HotelTunables::Guests::Read(const engine::DataReader& r) {
+    r.Required("spawner", spawner);
+    r.Required("spawnerTrigger", spawnerTrigger);
+    r.Required("exit", exit);
+    r.Required("uniqueGuestSpawnTime", uniqueGuestSpawnTime);
+    r.Required("queueStart", queueStart);
+    r.Required("queueDelta", queueDelta);
+    r.Required("maxInQueue", maxInQueue);
+    r.Required("queueMark", queueMark);
+    r.Required("queueMarkSize", queueMarkSize);
+    r.Required("deskTrigger", deskTrigger);
+    r.Required("checkInZone", checkInZone);
+    r.Required("checkInZoneSize", checkInZoneSize);
+    r.Required("checkInTime", checkInTime);
+    r.Required("highlight", highlight);
+    r.Required("requestInterval", requestInterval);
+    r.Required("requestChance", requestChance);
+    r.Required("looks", looks);
+}
+
+void HotelTunables::Storey::Read(const engine::DataReader& r) {
+    r.Field("id", id);
+    r.Required("height", height);
+    r.Required("stairsBottom", stairsBottom);
+    r.Required("stairsTop", stairsTop);
+    r.Required("floorColor", floorColor);
+    r.Field("roof", roof);
+    r.Field("decor", decor);
+}
+
+void HotelTunables::Building::Read(const engine::DataReader& r) {
+    r.Required("storeyHeight", storeyHeight);
+    r.Required("slabThickness", slabThickness);
+    r.Required("cutAbove", cutAbove);
+    r.Required("stairsWidth", stairsWidth);
+    r.Required("stairsMargin", stairsMargin);
+    r.Required("wallHeight", wallHeight);
+    r.Required("frontWallHeight", frontWallHeight);
+    r.Required("wallThickness", wallThickness);
+    r.Required("wallColor", wallColor);
+    r.Required("streetCenter", streetCenter);
+    r.Required("streetSize", streetSize);
+    r.Required("streetColor", streetColor);
+    r.Required("stairsSteps", stairsSteps);
+    r.Required("stairsColor", stairsColor);
+    r.Required("windowWidth", windowWidth);
+    r.Required("windowSpacing", windowSpacing);
+    r.Required("windowColor", windowColor);
+    r.Required("partitionHeight", partitionHeight);
+    r.Required("partitionColor", partitionColor);
+    r.Required("doorFrame", doorFrame);
+    r.Required("doorLeaf", doorLeaf);
+    r.Required("doorWidth", doorWidth);
+    r.Required("doorHeight", doorHeight);
+    r.Required("doorSwing", doorSwing);
+    r.Required("closeDoorDelay", closeDoorDelay);
+    r.Required("dumbbell", dumbbell);
+    r.Required("barbell", barbell);
+    r.Required("barbellStand", barbellStand);
+    r.Required("storeys", storeys);
+    r.Field("groundDecor", groundDecor);
+    r.Required("furniture", furniture);
 }
 
 void HotelTunables::Loading::Read(const engine::DataReader& r) {
@@ -118,6 +203,15 @@ void HotelTunables::PlaceEntry::Read(const engine::DataReader& r) {
     r.Required("color", color);
     r.Field("zone", zone);
     r.Field("inKitchen", inKitchen);
+    r.Field("kind", kind);
+    r.Field("furniture", furniture);
+    r.Field("turn", turn);
+    r.Field("enter", enter);
+    r.Field("facing", facing);
+    r.Field("stay", stay);
+    r.Field("door", door);
+    r.Field("requestPoint", requestPoint);
+    r.Field("hands", hands);
 }
 
 void HotelTunables::Kitchen::Read(const engine::DataReader& r) {

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/guests/GuestLooks.h"
 
 namespace engine {
 class DataReader;
@@ -96,10 +97,32 @@ struct HotelTunables {
         int shakeCount = 3;
         void Read(const engine::DataReader& r);
     };
-    // A buyable place: where its furniture stands and looks, and where its buy zone lies (beside it unless
-    // given). Kitchen places have no buy zone of their own: the kitchen buys them.
+    // One low-poly part of a piece of furniture: a primitive ("Box", "Sphere", "Cylinder", "Capsule") at
+    // `at` from its owner (turned with it), scaled to `size`.
+    struct Piece {
+        std::string shape = "Box";
+        Vector3 at;
+        Vector3 size{1, 1, 1};
+        Color color = Color::gray();
+        // Solid pieces stop the worker and the guests.
+        bool solid = false;
+        void Read(const engine::DataReader& r);
+    };
+    // The furniture of one kind of place ("single", "treadmill", ...), drawn once the place is bought.
+    struct Furniture {
+        std::string kind;
+        std::vector<Piece> pieces;
+        void Read(const engine::DataReader& r);
+    };
+    // A buyable place: where it stands (for places guests use, the spot they walk to, with the trigger that
+    // starts their stay), how it looks and where its buy zone lies (beside it unless given). Kitchen places
+    // have no buy zone of their own: the kitchen buys them. `kind` is "Storage" (a plain place), "Room",
+    // "Treadmill", "Sunbed", "Dumbells", "Barbell" or "Floor"; `furniture` names a Furniture kind (else the
+    // place is one box of `size` and `color`), turned by `turn` degrees about y. Guests stay `stay` seconds
+    // on `enter`, facing `facing` at the end.
     struct PlaceEntry {
         std::string id;
+        std::string kind = "Storage";
         float price = 0;
         std::string requiredPlace;
         Vector3 at;
@@ -107,6 +130,16 @@ struct HotelTunables {
         Color color = Color::gray();
         std::optional<Vector3> zone;
         bool inKitchen = false;
+        std::string furniture;
+        float turn = 0;
+        std::optional<Vector3> enter;
+        Vector3 facing;
+        float stay = 20;
+        // Rooms: the door's hinge and the corridor spot where the guest waits for its requests.
+        std::optional<Vector3> door;
+        std::optional<Vector3> requestPoint;
+        // Dumbbell stations: "Left", "Right" or "Both".
+        std::string hands = "Left";
         void Read(const engine::DataReader& r);
     };
     struct Kitchen {
@@ -141,6 +174,78 @@ struct HotelTunables {
         void Read(const engine::DataReader& r);
     };
 
+    struct Guests {
+        Vector3 spawner{0, 0, -17};
+        Vector3 spawnerTrigger{8, 2, 1};
+        Vector3 exit{0, 0, -19.5f};
+        float uniqueGuestSpawnTime = 90;
+        Vector3 queueStart{0, 0, 0.8f};
+        Vector3 queueDelta{0, 0, -1.2f};
+        int maxInQueue = 5;
+        Color queueMark = Color::FromHex(0xFFFFFF, 0.55f);
+        float queueMarkSize = 0.8f;
+        Vector3 deskTrigger{1.2f, 2, 0.8f};
+        Vector3 checkInZone{0, 0, 3.4f};
+        float checkInZoneSize = 2.2f;
+        float checkInTime = 1.0f;
+        Color highlight = Color::FromHex(0xFFD166, 0.8f);
+        float requestInterval = 5;
+        float requestChance = 0.5f;
+        GuestLooks looks;
+        void Read(const engine::DataReader& r);
+    };
+    // The storeys above the ground, 4 m apart: each is a slab over the ground floor's footprint with a
+    // hole over the stairs that lead up to it, walls with windows, and everything above the worker's storey
+    // cut away. The stairs climb from `stairsBottom` (on the storey below) along -z to `stairsTop`.
+    struct Storey {
+        std::string id;
+        float height = 4;
+        Vector3 stairsBottom{10.7f, 0, 12.5f};
+        Vector3 stairsTop{10.7f, 4, 5.5f};
+        Color floorColor = Color::FromHex(0xB56576);
+        // A roof has a low parapet all round instead of walls.
+        bool roof = false;
+        std::vector<Piece> decor;
+        void Read(const engine::DataReader& r);
+    };
+    struct Building {
+        float storeyHeight = 4;
+        float slabThickness = 0.3f;
+        float cutAbove = 3.5f;
+        float stairsWidth = 2.2f;
+        // Level ground kept clear at the foot and at the top of the stairs.
+        float stairsMargin = 0.8f;
+        float wallHeight = 3;
+        // The wall towards the camera is low, so the storey can be seen into.
+        float frontWallHeight = 1;
+        float wallThickness = 0.3f;
+        Color wallColor = Color::FromHex(0xF0E8D9);
+        Vector3 streetCenter{0, 0, -19};
+        Vector3 streetSize{40, 0.5f, 8};
+        Color streetColor = Color::FromHex(0x9A8C98);
+        int stairsSteps = 20;
+        Color stairsColor = Color::FromHex(0xC9ADA7);
+        float windowWidth = 1.6f;
+        float windowSpacing = 4;
+        Color windowColor = Color::FromHex(0x9AD1F5);
+        float partitionHeight = 1.1f;
+        Color partitionColor = Color::FromHex(0xF2E9E4);
+        Color doorFrame = Color::FromHex(0x6D4C41);
+        Color doorLeaf = Color::FromHex(0xA1887F);
+        float doorWidth = 1.0f;
+        float doorHeight = 2.2f;
+        float doorSwing = 0.4f;
+        float closeDoorDelay = 0.5f;
+        std::vector<Piece> dumbbell;
+        std::vector<Piece> barbell;
+        // Where a barbell station's bar rests, from its guests' spot.
+        Vector3 barbellStand{0, 0.9f, 0.5f};
+        std::vector<Storey> storeys;
+        std::vector<Piece> groundDecor;
+        std::vector<Furniture> furniture;
+        void Read(const engine::DataReader& r);
+    };
+
     Loading loading;
     Environment environment;
     GroundFloor groundFloor;
@@ -150,6 +255,11 @@ struct HotelTunables {
     std::optional<Kitchen> kitchen;
     Money money;
     Hud hud;
+    Guests guests;
+    Building building;
+
+    // The furniture of `kind`, or null.
+    const Furniture* FindFurniture(const std::string& kind) const;
 
     // Replaces every value by the file's (or its default); false after any logged error.
     bool LoadFile(const std::string& path);

@@ -27,15 +27,31 @@ TEST(HotelTunablesTest, TheShippedDataLoadsCleanlyIntoTheTypedSections) {
     HotelTunables t;
     EXPECT_TRUE(t.LoadFile(kShipped));
     EXPECT_TRUE(log.Entries().empty()) << log.Entries()[0].message;
-    EXPECT_EQ(t.places.size(), 8u);
+    EXPECT_EQ(t.places.size(), 34u);
     ASSERT_TRUE(t.kitchen.has_value());
     EXPECT_EQ(t.kitchen->requiredPlace, "Treadmill3");
     EXPECT_EQ(t.places[0].id, "TowelStorage");
     EXPECT_EQ(t.places[0].at, engine::Vector3(-10.2f, 0, -4));
     EXPECT_EQ(t.places[0].size, engine::Vector3(2.4f, 1.4f, 1.6f));
     EXPECT_EQ(t.places[0].color, engine::Color::FromHex(0x5DADE2));
-    EXPECT_TRUE(t.places[6].inKitchen);
-    EXPECT_FALSE(t.places[6].zone.has_value());
+    auto find = [&](const std::string& id) -> const HotelTunables::PlaceEntry& {
+        for (const auto& entry : t.places)
+            if (entry.id == id) return entry;
+        ADD_FAILURE() << id << " is not in the data";
+        return t.places.front();
+    };
+    EXPECT_TRUE(find("CoffeeMaker").inKitchen);
+    EXPECT_FALSE(find("CoffeeMaker").zone.has_value());
+    const HotelTunables::PlaceEntry& room = find("RoomOnoPlaceSecondFloor1");
+    EXPECT_EQ(room.kind, "Room");
+    EXPECT_FLOAT_EQ(room.at.y, 4.0f) << "on the second floor";
+    EXPECT_TRUE(room.door.has_value());
+    EXPECT_NE(t.FindFurniture(room.furniture), nullptr);
+    EXPECT_EQ(find("Gym2").hands, "Both");
+    EXPECT_EQ(t.building.storeys.size(), 4u);
+    EXPECT_EQ(t.guests.maxInQueue, 5);
+    EXPECT_FALSE(t.guests.looks.ordinary.empty());
+    EXPECT_FALSE(t.guests.looks.unique.empty());
 }
 
 // The worker's cameras had fallbacks in code that disagreed with the data; there is one default now, and

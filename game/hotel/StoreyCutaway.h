@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace hotel {
+
+// Keeps the storey the worker is on in view: the main camera draws nothing above that storey.
+class StoreyCutaway : public engine::Behaviour {
+public:
+    // Set in the scene.
+    engine::Camera* _camera = nullptr;
+    engine::Transform* _worker = nullptr;
+    float _storeyHeight = 4.0f;
+    // How far above its storey's floor the cut lies.
+    float _cutAbove = 3.5f;
+
+    // The floor height of the storey at height `y`.
+    float StoreyBase(float y) const;
+
+protected:
+    void LateUpdate() override;
+};
+
+}  // namespace hotel
