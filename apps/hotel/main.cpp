@@ -12,7 +12,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/RunLoop.h"
 #include "engine/save/FileSaveBackend.h"
+#include "engine/save/SaveStore.h"
 #include "game/bot/AutoPlay.h"
+#include "game/core/SaveId.h"
 #include "game/hotel/HotelGame.h"
 
 namespace {
@@ -46,7 +48,12 @@ int Run(const hotel::RunnerOptions& options) {
     }
     hotel::HotelGame game(engine);
     std::unique_ptr<hotel::AutoPlay> bot;
-    if (options.bot) bot = std::make_unique<hotel::AutoPlay>(engine);
+    if (options.bot) {
+        bot = std::make_unique<hotel::AutoPlay>(engine);
+        // The hotel has no tutorial scene yet and opens to guests only for a player past it: the bot's
+        // throwaway save starts there.
+        engine.saves().Save<bool>(std::string(hotel::SaveId::IsTutorialPassed), true);
+    }
     if (options.demo) {
         if (!engine.LoadSceneNow(hotel::DemoScene::Register(engine))) return 1;
     } else if (!game.Start()) {

@@ -92,6 +92,7 @@ BotSight BotEyes::Look() {
         seen.guestAtDesk =
             desk->GuestToCheckIn() != nullptr || (desk->_highlight && desk->_highlight->activeInHierarchy());
         seen.guestsInLine = desk->Queue() ? desk->Queue()->GuestsCount() : 0;
+        if (desk->_moneyStack && desk->_moneyStack->MoneyCount() > 0) deskHasPaid_ = true;
         sight.desk = seen;
         break;
     }
@@ -101,6 +102,7 @@ BotSight BotEyes::Look() {
             sight.message = popup->_messageText->text();
     if (sight.message == Messages::NoAvailablePlaces) noFreePlaceSeenAt_ = sight.time;
     sight.noFreePlaceSeenAt = noFreePlaceSeenAt_;
+    sight.deskHasPaid = deskHasPaid_;
     return sight;
 }
 

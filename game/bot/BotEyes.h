@@ -41,6 +41,7 @@ private:
     engine::Engine* engine_;
     double scannedAt_ = -1e9;
     double noFreePlaceSeenAt_ = -1e9;
+    bool deskHasPaid_ = false;
     engine::Handle<Player> worker_;
     std::vector<engine::Handle<BalanceView>> balanceLabels_;
     std::vector<engine::Handle<MoneyStack>> piles_;

@@ -42,6 +42,8 @@ struct BotSight {
     std::string message;
     // When the desk last said it had no free place for a guest (its message), remembered between looks.
     double noFreePlaceSeenAt = -1e9;
+    // Whether bills have ever lain on the desk's pile: the hotel has earned from a check-in.
+    bool deskHasPaid = false;
 };
 
 }  // namespace hotel

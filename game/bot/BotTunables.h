@@ -49,8 +49,7 @@ struct BotTunables {
         float idle = 0.1f;
         // The current goal keeps this much over a new one, so the bot does not dither between two.
         float commitment = 0.3f;
-        // After the desk says there is no free place, the bot leaves the guests be for this long, and
-        // spends only on places guests stay in.
+        // After the desk says there is no free place, the bot leaves the guests be for this long.
         float noPlaceBackoffSeconds = 15.0f;
         // How near counts as standing on a goal, in metres.
         float zoneArrive = 0.25f;

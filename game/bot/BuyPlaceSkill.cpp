@@ -5,8 +5,9 @@
 namespace hotel {
 
 std::vector<BotGoal> BuyPlaceSkill::Propose(const BotSight& sight) {
-    // While guests are turned away for want of a place, money goes on nothing else.
-    const bool roomsWanted = sight.time - sight.noFreePlaceSeenAt < tunables_.noPlaceBackoffSeconds;
+    // Until a check-in has paid, money goes on nothing but a place for guests: the first bills spent on
+    // storage would leave the hotel with no way to earn.
+    const bool roomsWanted = sight.desk && !sight.deskHasPaid;
     std::vector<const BotSight::ForSale*> affordable;
     for (const BotSight::ForSale& zone : sight.forSale)
         if (zone.price > 0 && zone.price <= sight.balance && (zone.guestPlace || !roomsWanted))

@@ -6,8 +6,8 @@
 namespace hotel {
 
 // Buys the cheapest place on sale that the balance covers, by standing in its buy zone until it is gone;
-// of those it covers, places guests stay in come first, and while the desk turns guests away for want of
-// a place, only those.
+// of those it covers, places guests stay in come first, and until a check-in has paid at the desk, only
+// those.
 class BuyPlaceSkill : public BotSkill {
 public:
     explicit BuyPlaceSkill(const BotTunables::Skills& tunables) : tunables_(tunables) {}

@@ -33,6 +33,11 @@ void Follow(const std::shared_ptr<PlayTally>& tally, Guest& guest) {
 void PlayObserver::Setup(std::shared_ptr<PlayTally> tally) {
     tally_ = tally;
     engine::Engine* engine = &this->engine();
+    // Joining a hotel already open, it takes up the guests already on their way.
+    for (Guest* guest : engine->FindObjectsOfType<Guest>()) {
+        ++tally->guestsArrived;
+        Follow(tally, *guest);
+    }
     for (GuestSpawner* spawner : engine->FindObjectsOfType<GuestSpawner>(true))
         spawner->GuestSpawned.Add([tally](Guest& guest) {
             ++tally->guestsArrived;

@@ -96,6 +96,7 @@ TEST(BotDecisionTest, StaysInTheCheckInZoneWhileAGuestWaitsThenGoesForMoney) {
     Brain brain;
     BotSight sight = Screen(300, {{{5, 0, 0}, 20}}, {{{2.8f, 0, 2}, 40}});
     sight.desk = BotSight::Desk{{0, 0, 0.8f}, true, 3};
+    sight.deskHasPaid = true;
     sight.worker = {0, 0, 0.8f};
     for (int look = 0; look < 5; ++look) {
         sight.time = look * 0.2;
@@ -116,7 +117,7 @@ TEST(BotDecisionTest, StaysInTheCheckInZoneWhileAGuestWaitsThenGoesForMoney) {
     EXPECT_EQ(idle->skill, "check in guests") << "nothing else to do: wait at the desk";
 }
 
-TEST(BotDecisionTest, WhileTheDeskSaysThereIsNoFreePlaceItLeavesTheGuestsAndBuysOnlyRooms) {
+TEST(BotDecisionTest, LeavesTheDeskWhenItSaysThereIsNoFreePlaceAndComesBackLater) {
     Brain brain;
     BotSight sight = Screen(0, {}, {{{2.8f, 0, 2}, 40}});
     sight.desk = BotSight::Desk{{0, 0, 0.8f}, true, 1};
@@ -128,15 +129,19 @@ TEST(BotDecisionTest, WhileTheDeskSaysThereIsNoFreePlaceItLeavesTheGuestsAndBuys
     EXPECT_EQ(brain.chooser.Choose(sight)->skill, "collect money") << "still backing off";
     sight.time = 1.0 + brain.tunables.skills.noPlaceBackoffSeconds;
     EXPECT_EQ(brain.chooser.Choose(sight)->skill, "check in guests");
+}
 
-    BuyPlaceSkill buy(brain.tunables.skills);
+TEST(BotDecisionTest, UntilACheckInHasPaidItSpendsOnlyOnPlacesGuestsStayIn) {
+    BuyPlaceSkill buy(BotTunables{}.skills);
     BotSight shop = Screen(50, {{{-8, 0, -4}, 20}});
-    shop.noFreePlaceSeenAt = 0.0;
-    shop.time = 2.0;
-    EXPECT_TRUE(buy.Propose(shop).empty()) << "no storage while guests are turned away for want of a room";
+    shop.desk = BotSight::Desk{{0, 0, 3.4f}, false, 0};
+    EXPECT_TRUE(buy.Propose(shop).empty()) << "storage bought first would leave the hotel unable to earn";
     shop.forSale.push_back({{-7, 4, 4}, 40, true});
     ASSERT_EQ(buy.Propose(shop).size(), 1u);
-    EXPECT_TRUE(buy.Propose(shop).front().target == Vector3(-7, 4, 4));
+    EXPECT_EQ(buy.Propose(shop).front().target, Vector3(-7, 4, 4));
+    shop.deskHasPaid = true;
+    shop.forSale.pop_back();
+    ASSERT_EQ(buy.Propose(shop).size(), 1u) << "once guests pay, storage is bought as any place";
 }
 
 TEST(BotDecisionTest, AGoalItCouldNotReachIsLeftAsideForAWhile) {
