@@ -41,6 +41,10 @@ public:
     // that the storeys above the one looked at are cut away. Infinite (nothing cut) unless set.
     float cutAwayHeight() const { return cutAway_; }
     void SetCutAwayHeight(float height) { cutAway_ = height; }
+    // World-space UI is drawn over the scene, so labels on the storeys below the one looked at would show
+    // through its floor: those lower than this are not drawn. Minus infinity (none) unless set.
+    float uiFloorHeight() const { return uiFloor_; }
+    void SetUIFloorHeight(float height) { uiFloor_ = height; }
 
     Vector2 pixelSize() const;
     float aspect() const;
@@ -57,6 +61,7 @@ private:
     float near_ = 0.3f;
     float far_ = 500.0f;
     float cutAway_ = std::numeric_limits<float>::infinity();
+    float uiFloor_ = -std::numeric_limits<float>::infinity();
     ClearFlags clearFlags_ = ClearFlags::Skybox;
     Color background_{0.19f, 0.3f, 0.47f, 1.0f};
 };

@@ -57,10 +57,15 @@ void UIDrawListBuilder::Build(Engine& engine, Vector2 viewportSize, UIDrawList& 
     std::vector<Graphic*> graphics;
     const Camera* camera = Camera::Main(engine);
     const float cutAway = camera ? camera->cutAwayHeight() : std::numeric_limits<float>::infinity();
+    const float floor = camera ? camera->uiFloorHeight() : -std::numeric_limits<float>::infinity();
     for (Canvas* canvas : engine.ui().CanvasesInDrawOrder()) {
         const bool worldSpace = canvas->renderMode() == RenderMode::WorldSpace;
-        // World labels of the storeys cut away above the one looked at go with them.
-        if (worldSpace && canvas->transform().position().y > cutAway) continue;
+        // World labels of the storeys cut away above the one looked at go with them, and those of the
+        // storeys below stay under its floor.
+        if (worldSpace) {
+            const float y = canvas->transform().position().y;
+            if (y > cutAway || y < floor) continue;
+        }
         graphics.clear();
         canvas->CollectGraphics(graphics);
         for (const Graphic* graphic : graphics) AddGraphic(*graphic, worldSpace, out);

@@ -104,11 +104,13 @@ Reception* HotelGuests::Build(engine::Engine& engine, const HotelTunables& tunab
     loader->_progressibleObject = zone;
     loader->_image = progress;
 
-    engine::Image* highlight =
-        FloorSprite(engine, "DeskHighlight", nullptr, g.checkInZone, g.checkInZoneSize * 1.15f,
-                    engine::SpriteLibrary::kRounded, g.highlight);
-    highlight->gameObject().SetActive(false);
-    reception->_highlight = &highlight->gameObject();
+    // A solid glow on the floor of the zone: drawn in depth, so the desk in front of it stays in front.
+    engine::GameObject* highlight = engine.CreateGameObject("DeskHighlight");
+    highlight->transform().SetPosition(g.checkInZone + Vector3(0, 0.015f, 0));
+    highlight->transform().SetLocalScale({g.checkInZoneSize, 0.02f, g.checkInZoneSize});
+    engine::MeshRenderer::AddPrimitive(*highlight, engine::PrimitiveType::Box, g.highlight);
+    highlight->SetActive(false);
+    reception->_highlight = highlight;
 
     auto* arrivals = engine.CreateGameObject("GuestArrivals")->AddComponent<GuestArrivals>();
     arrivals->_spawner = spawner;

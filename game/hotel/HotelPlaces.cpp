@@ -130,8 +130,8 @@ engine::PrimitiveType ShapeOf(const std::string& shape) {
 }
 
 // The place's furniture, standing on the place's own spot (or its guests' spot), shown once it is bought.
-void BuildModel(engine::Engine& engine, const HotelTunables& t, Place& place,
-                const HotelTunables::PlaceEntry& entry) {
+engine::GameObject* BuildModel(engine::Engine& engine, const HotelTunables& t, Place& place,
+                               const HotelTunables::PlaceEntry& entry) {
     engine::GameObject* holder = engine.CreateGameObject("Model " + place._id, &place.transform());
     engine::GameObject* model = engine.CreateGameObject("Furniture", &holder->transform());
     model->transform().SetPosition(entry.enter.value_or(entry.at));
@@ -154,6 +154,7 @@ void BuildModel(engine::Engine& engine, const HotelTunables& t, Place& place,
     view->_place = &place;
     view->_buyViewAction = BuyViewAction::ShowOnBuy;
     view->Model = model;
+    return model;
 }
 
 constexpr const char* kDumbbell = "Dumbbell";
@@ -337,7 +338,11 @@ HotelPlaces::Built HotelPlaces::Build(engine::Engine& engine, const HotelTunable
         }
         place->_price = entry.price;
         places[entry.id] = place;
-        BuildModel(engine, t, *place, entry);
+        engine::GameObject* model = BuildModel(engine, t, *place, entry);
+        // Equipment of a gym station shows with the station.
+        if (auto* barbell = place->GetComponent<Barbell>())
+            if (barbell->_barbelStartPosition)
+                barbell->_barbelStartPosition->SetParent(&model->transform(), true);
         if (entry.inKitchen)
             kitchenPlaces.push_back(place);
         else

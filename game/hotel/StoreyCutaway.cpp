@@ -15,7 +15,9 @@ float StoreyCutaway::StoreyBase(float y) const {
 
 void StoreyCutaway::LateUpdate() {
     if (!_camera || !_worker) return;
-    _camera->SetCutAwayHeight(StoreyBase(_worker->position().y) + _cutAbove);
+    const float base = StoreyBase(_worker->position().y);
+    _camera->SetCutAwayHeight(base + _cutAbove);
+    _camera->SetUIFloorHeight(base - _belowFloor);
 }
 
 }  // namespace hotel
