@@ -12,7 +12,8 @@ std::optional<BotGoal> BotChooser::Choose(const BotSight& sight) {
         // A skill's own preference stands; only its first goal not put aside competes.
         for (const BotGoal& goal : skill->Propose(sight)) {
             if (IsAside(goal, sight.time)) continue;
-            const float score = goal.score + (current_ && goal.SameAs(*current_) ? commitment_ : 0.0f);
+            const float keep = goal.keep >= 0.0f ? goal.keep : commitment_;
+            const float score = goal.score + (current_ && goal.SameAs(*current_) ? keep : 0.0f);
             if (!best || score > bestScore) {
                 best = goal;
                 bestScore = score;

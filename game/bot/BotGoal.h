@@ -14,6 +14,9 @@ struct BotGoal {
     float score = 0.0f;
     // How near counts as there, in metres.
     float arriveRadius = 0.25f;
+    // Added to the score while this goal is the one pursued, so that an errand under way is finished
+    // rather than dropped for something a little stronger; none gives the chooser's own commitment.
+    float keep = -1.0f;
 
     // The same errand: one skill, the same spot.
     bool SameAs(const BotGoal& other, float tolerance = 0.5f) const {

@@ -43,6 +43,7 @@ void BotTunables::Stick::Read(const engine::DataReader& r) {
 void BotTunables::Skills::Read(const engine::DataReader& r) {
     Positive(r, "checkIn", checkIn);
     Positive(r, "buyPlace", buyPlace);
+    r.Field("buyPlaceKeep", buyPlaceKeep);
     Positive(r, "collectMoney", collectMoney);
     r.Field("collectMoneyPerBill", collectMoneyPerBill);
     Positive(r, "collectMoneyMax", collectMoneyMax);

@@ -41,6 +41,9 @@ struct BotTunables {
     struct Skills {
         float checkIn = 3.0f;
         float buyPlace = 2.5f;
+        // A purchase under way (the walk to the zone, the paying in it) is not dropped for a guest at the
+        // desk: money half paid in helps nobody.
+        float buyPlaceKeep = 1.0f;
         float collectMoney = 2.0f;
         // Added per bill of a pile, up to collectMoneyMax in all.
         float collectMoneyPerBill = 0.01f;

@@ -23,7 +23,8 @@ std::vector<BotGoal> BuyPlaceSkill::Propose(const BotSight& sight) {
     });
     std::vector<BotGoal> goals;
     for (const BotSight::ForSale* zone : affordable)
-        goals.push_back(BotGoal{name(), zone->at, tunables_.buyPlace, tunables_.zoneArrive});
+        goals.push_back(
+            BotGoal{name(), zone->at, tunables_.buyPlace, tunables_.zoneArrive, tunables_.buyPlaceKeep});
     return goals;
 }
 

@@ -117,6 +117,20 @@ TEST(BotDecisionTest, StaysInTheCheckInZoneWhileAGuestWaitsThenGoesForMoney) {
     EXPECT_EQ(idle->skill, "check in guests") << "nothing else to do: wait at the desk";
 }
 
+TEST(BotDecisionTest, APurchaseUnderWayIsFinishedThoughAGuestComesToTheDesk) {
+    Brain brain;
+    BotSight sight = Screen(100, {{{-7, 4, 4}, 30, true}});
+    sight.deskHasPaid = true;
+    sight.desk = BotSight::Desk{{0, 0, 3.4f}, false, 0};
+    ASSERT_EQ(brain.chooser.Choose(sight)->skill, "buy place");
+    sight.desk->guestAtDesk = true;
+    sight.time = 0.2;
+    EXPECT_EQ(brain.chooser.Choose(sight)->skill, "buy place");
+    sight.forSale.clear();
+    sight.time = 0.4;
+    EXPECT_EQ(brain.chooser.Choose(sight)->skill, "check in guests") << "bought: now the guest";
+}
+
 TEST(BotDecisionTest, LeavesTheDeskWhenItSaysThereIsNoFreePlaceAndComesBackLater) {
     Brain brain;
     BotSight sight = Screen(0, {}, {{{2.8f, 0, 2}, 40}});
