@@ -12,9 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/RunLoop.h"
 #include "engine/save/FileSaveBackend.h"
-#include "engine/save/SaveStore.h"
 #include "game/bot/AutoPlay.h"
-#include "game/core/SaveId.h"
 #include "game/hotel/HotelGame.h"
 
 namespace {
@@ -50,9 +48,7 @@ int Run(const hotel::RunnerOptions& options) {
     std::unique_ptr<hotel::AutoPlay> bot;
     if (options.bot) {
         bot = std::make_unique<hotel::AutoPlay>(engine);
-        // The hotel has no tutorial scene yet and opens to guests only for a player past it: the bot's
-        // throwaway save starts there.
-        engine.saves().Save<bool>(std::string(hotel::SaveId::IsTutorialPassed), true);
+        hotel::AutoPlay::StartPastTheTutorial(engine);
     }
     if (options.demo) {
         if (!engine.LoadSceneNow(hotel::DemoScene::Register(engine))) return 1;

@@ -84,6 +84,7 @@ void BotSpeed() {
     engine::Engine engine(Config(1));
     hotel::HotelGame game(engine);
     hotel::AutoPlay bot(engine);
+    hotel::AutoPlay::StartPastTheTutorial(engine);
     engine::HeadlessDriver driver(engine);
     const auto start = Clock::now();
     if (!game.Start()) {

@@ -3,10 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/runtime/Engine.h"
+#include "engine/save/SaveStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/bot/Bot.h"
 #include "game/bot/PlayObserver.h"
+#include "game/core/SaveId.h"
 #include "game/hotel/HotelGame.h"
 
 namespace hotel {
@@ -31,6 +33,10 @@ AutoPlay::AutoPlay(engine::Engine& engine, const BotTunables& tunables)
 AutoPlay::~AutoPlay() {
     engine_->sceneLoaded.Remove(loadedToken_);
     engine_->input().RemoveSource(*input_);
+}
+
+void AutoPlay::StartPastTheTutorial(engine::Engine& engine) {
+    engine.saves().Save<bool>(std::string(SaveId::IsTutorialPassed), true);
 }
 
 const PlayTally& AutoPlay::tally() {

@@ -29,6 +29,10 @@ public:
     AutoPlay(const AutoPlay&) = delete;
     AutoPlay& operator=(const AutoPlay&) = delete;
 
+    // The hotel has no tutorial scene yet and opens to guests only for a player past it: a bot run's
+    // throwaway save starts there. Call before the game starts.
+    static void StartPastTheTutorial(engine::Engine& engine);
+
     // The tally so far, brought up to date.
     const PlayTally& tally();
     Bot* bot() const { return bot_.get(); }
