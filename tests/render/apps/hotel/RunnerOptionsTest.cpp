@@ -107,5 +107,14 @@ TEST(RunnerOptions, TheGameRunsTheFramesAskedForHeadless) {
     EXPECT_NE(output.find("headless run: 30 frames, 0.50 s of game time"), std::string::npos) << output;
 }
 
+TEST(RunnerOptions, AHeadlessBotRunEndsWithItsSummary) {
+    std::string output;
+    ASSERT_EQ(RunHotel("--headless --bot --seconds 20 --seed 1", output), 0) << output;
+    for (const char* line :
+         {"\nseconds = 20.00\n", "\nguests_arrived = ", "\nguests_checked_in = ", "\nguests_lost = ",
+          "\nplaces_bought = ", "\nmoney_earned = 30\n", "\nbalance = "})
+        EXPECT_NE(output.find(line), std::string::npos) << line << " in:\n" << output;
+}
+
 }  // namespace
 }  // namespace hotel
