@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/events/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "game/bot/BotChooser.h"
 #include "game/bot/BotEyes.h"
+#include "game/bot/BotHands.h"
 #include "game/bot/BotSteering.h"
 #include "game/bot/BotTunables.h"
 #include "game/bot/BuyPlaceSkill.h"
@@ -200,6 +203,49 @@ TEST(BotDecisionTest, SteersAroundAWallAndSidestepsWhenItMakesNoWay) {
 
     EXPECT_EQ(steering.Steer({0.1f, 0, 5.9f}, now, world), Vector2()) << "arrived: the thumb lets go";
     EXPECT_TRUE(steering.arrived());
+}
+
+// The touches reach the game a frame after the bot makes them: the thumb goes down, then moves the stick,
+// then lifts; a tap is a press and a lift in the frames after.
+TEST(BotDecisionTest, ItsHandsPressMoveAndLiftTheirFingersOneFrameApart) {
+    auto script = std::make_shared<engine::ScriptedInput>();
+    engine::Input input;
+    input.AddSource(script);
+    const BotTunables::Stick stick;
+    BotHands hands(script, stick);
+    const Vector2 screen(1080, 1920);
+    auto frame = [&](Vector2 direction) {
+        hands.Stick(direction, screen);
+        hands.EndFrame();
+        input.BeginFrame();
+    };
+    frame({1, 0});
+    const engine::Pointer* thumb = input.FindPointer(stick.stickPointer);
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(thumb->phase, engine::PointerPhase::Began);
+    EXPECT_EQ(thumb->position, Vector2(540, 1920 * stick.pressY)) << "in the thumb zone";
+    frame({1, 0});
+    thumb = input.FindPointer(stick.stickPointer);
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(thumb->position, Vector2(540 + stick.reach, 1920 * stick.pressY));
+    frame({0, -2});
+    EXPECT_EQ(input.FindPointer(stick.stickPointer)->position,
+              Vector2(540, 1920 * stick.pressY - stick.reach));
+    frame({});
+    ASSERT_NE(input.FindPointer(stick.stickPointer), nullptr);
+    EXPECT_TRUE(input.FindPointer(stick.stickPointer)->ended());
+    frame({});
+    EXPECT_EQ(input.FindPointer(stick.stickPointer), nullptr);
+
+    hands.Tap({100, 1800});
+    hands.Tap({300, 300});  // ignored: a tap is under way
+    frame({});
+    const engine::Pointer* finger = input.FindPointer(stick.tapPointer);
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(finger->position, Vector2(100, 1800));
+    frame({});
+    ASSERT_NE(input.FindPointer(stick.tapPointer), nullptr);
+    EXPECT_TRUE(input.FindPointer(stick.tapPointer)->ended());
 }
 
 TEST(BotDecisionTest, ABadValueInItsDataIsLoggedAndTheDefaultKept) {
