@@ -1,6 +1,7 @@
 // Renderer figures for a busy frame at 1280x720: 2,000 shapes (a quarter of them static) and 200 UI
 // elements. Prints the draw calls of one frame and the CPU time to build its draw lists. With a display
 // (the bench script runs it under Xvfb) the frame is also drawn with OpenGL ES and the GL calls are counted.
+// Then the same for a portrait frame of the hotel scene with 30 guests about.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,12 +23,19 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/HeadlessDriver.h"
 #include "engine/runtime/RunLoop.h"
+#include "engine/save/MemorySaveBackend.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/PlaceSave.h"
+#include "game/core/SaveId.h"
+#include "game/guests/Guest.h"
+#include "game/guests/GuestSpawner.h"
+#include "game/hotel/HotelGame.h"
 
 namespace {
 
@@ -88,6 +96,82 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// Draw calls of the frame: from the GL back end when a display is there, else from the draw lists.
+int CountDrawCalls(Engine& engine, int width, int height, int listCalls, std::string& source) {
+    source = "draw lists";
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return listCalls;
+    GlfwPlatform platform;
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.offscreen = true;
+    std::string error;
+    if (!platform.Open(options, error)) {
+        std::fprintf(stderr, "no GL context (%s); counting the draw lists\n", error.c_str());
+        return listCalls;
+    }
+    RunLoop loop(engine, platform, options);
+    for (int frame = 0; frame < 3; ++frame) loop.Step();
+    source = "OpenGL ES";
+    return platform.glRenderer().stats().drawCalls;
+}
+
+// The hotel with its second floor's rooms and the gym bought, 30 guests walking, queueing and staying.
+void HotelFrame() {
+    constexpr int kGuests = 30, kPortraitWidth = 540, kPortraitHeight = 960;
+    auto device = std::make_shared<MemorySaveBackend>();
+    {
+        SaveStore saves(device, "SaveFile.json");
+        saves.Save<bool>(std::string(hotel::SaveId::IsTutorialPassed), true);
+        for (const char* id :
+             {"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
+              "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor", "Treadmill1", "Treadmill2",
+              "Treadmill3", "Treadmill4", "Gym1", "Gym2", "Gym3", "TowelStorage", "WaterStorage"})
+            saves.Save(id, hotel::PlaceSave{true, 0});
+    }
+    EngineConfig config;
+    config.seed = 5;
+    config.assetsRoot = HOTEL_SOURCE_DIR "/assets";
+    config.saveBackend = device;
+    Engine engine(config);
+    auto screen = std::make_shared<ScriptedInput>();
+    screen->SetScreenSize({kPortraitWidth, kPortraitHeight});
+    engine.input().AddSource(screen);
+    hotel::HotelGame game(engine);
+    HeadlessDriver driver(engine);
+    game.Start();
+    driver.RunUntil([&] { return engine.activeScene().name() == "Hotel"; }, 1200);
+    auto* spawner = engine.FindObjectOfType<hotel::GuestSpawner>();
+    driver.RunSeconds(40.0);
+    // Guests sent away by the full queue leave at once; the frame is measured with the hotel full.
+    while (spawner && static_cast<int>(engine.FindObjectsOfType<hotel::Guest>().size()) < kGuests)
+        spawner->SpawnRandomGuest();
+    driver.Step(10);
+
+    const UIAtlas atlas;
+    SceneDrawListBuilder sceneBuilder;
+    UIDrawListBuilder uiBuilder(atlas);
+    SceneDrawList scene;
+    UIDrawList ui;
+    const Vector2 viewport{kPortraitWidth, kPortraitHeight};
+    double total = 0.0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        sceneBuilder.Build(engine, viewport, scene);
+        uiBuilder.Build(engine, viewport, ui);
+        total += Milliseconds(std::chrono::steady_clock::now() - start);
+    }
+    std::string source;
+    const int drawCalls = CountDrawCalls(engine, kPortraitWidth, kPortraitHeight,
+                                         scene.DrawCallCount() + ui.DrawCallCount(), source);
+    std::printf("# hotel scene, %d guests, %d static entries merged; calls from %s\n",
+                static_cast<int>(engine.FindObjectsOfType<hotel::Guest>().size()),
+                sceneBuilder.staticBatcher().entryCount(), source.c_str());
+    std::printf("hotel_draw_calls_per_frame = %d count\n", drawCalls);
+    std::printf("hotel_draw_list_build = %.3f ms\n", total / kFrames);
+}
+
 }  // namespace
 
 int main() {
@@ -146,5 +230,6 @@ int main() {
     std::printf("draw_calls_per_frame = %d count\n", drawCalls);
     std::printf("draw_list_build = %.3f ms\n", total / kFrames);
     std::printf("draw_list_build_best = %.3f ms\n", best);
+    HotelFrame();
     return 0;
 }

@@ -1,20 +1,29 @@
 #include "game/guests/GuestAnimator.h"
 
 #include "engine/animation/Animator.h"
+#include "game/characters/NpcMovement.h"
 
 namespace hotel {
 
 void GuestAnimator::Walk() {
     NpcAnimator::Walk();
     if (!_animator) return;
-    _animator->SetFloat(_speedParam, 1.0f);
+    const bool onTheSpot = Forced();
+    _animator->SetFloat(_speedParam, onTheSpot ? 0.0f : 1.0f);
+    if (!_runParam.empty()) _animator->SetBool(_runParam, onTheSpot);
     if (!_restParam.empty()) _animator->SetBool(_restParam, false);
+}
+
+bool GuestAnimator::Forced() const {
+    const NpcMovement* movement = GetComponentInParent<NpcMovement>();
+    return movement && movement->IsAnimationForced();
 }
 
 void GuestAnimator::Stop() {
     NpcAnimator::Stop();
     if (!_animator) return;
     _animator->SetFloat(_speedParam, 0.0f);
+    if (!_runParam.empty()) _animator->SetBool(_runParam, false);
     if (!_restParam.empty()) _animator->SetBool(_restParam, true);
 }
 

@@ -158,9 +158,9 @@ void PatienceRing(GameObject& root, Guest& guest, const GuestLooks& looks) {
     back->SetColor(looks.ringBack);
     engine::RectTransform* fillRect = engine::RectTransform::Create(engine, "Fill", model);
     fillRect->SetAnchors({0, 0}, {1, 1});
-    fillRect->SetSizeDelta({-16, -16});
+    fillRect->SetSizeDelta({-20, -20});
     auto* fill = fillRect->gameObject().AddComponent<engine::Image>();
-    fill->SetSprite(std::string(engine::SpriteLibrary::kRing));
+    fill->SetSprite(std::string(engine::SpriteLibrary::kCircle));
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Radial360);
     fill->SetColor(looks.ringFull);

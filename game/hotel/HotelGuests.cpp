@@ -94,8 +94,18 @@ Reception* HotelGuests::Build(engine::Engine& engine, const HotelTunables& tunab
     checkIn->_interactTime = g.checkInTime;
     checkIn->_interactableObject = desk;
     reception->_checkInZone = checkIn;
-    FloorSprite(engine, "ZoneBorder", &zone->transform(), g.checkInZone, g.checkInZoneSize,
-                engine::SpriteLibrary::kRounded, tunables.buyZones.borderColor);
+    // The zone's frame is solid, so the worker standing in it is drawn over it.
+    const float half = g.checkInZoneSize * 0.5f, bar = 0.12f;
+    for (int side = 0; side < 4; ++side) {
+        const bool alongX = side < 2;
+        const float offset = (side % 2 == 0 ? -1.0f : 1.0f) * (half - bar * 0.5f);
+        engine::GameObject* edge = engine.CreateGameObject("ZoneFrame", &zone->transform());
+        edge->transform().SetPosition(g.checkInZone +
+                                      (alongX ? Vector3(0, 0.02f, offset) : Vector3(offset, 0.02f, 0)));
+        edge->transform().SetLocalScale(alongX ? Vector3(g.checkInZoneSize, 0.03f, bar)
+                                               : Vector3(bar, 0.03f, g.checkInZoneSize));
+        engine::MeshRenderer::AddPrimitive(*edge, engine::PrimitiveType::Box, g.zoneFrame)->SetStatic(true);
+    }
     engine::Image* progress =
         FloorSprite(engine, "ZoneProgress", &zone->transform(), g.checkInZone, g.checkInZoneSize * 0.8f,
                     engine::SpriteLibrary::kRing, g.highlight);

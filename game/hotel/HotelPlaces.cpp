@@ -1,6 +1,7 @@
 #include "game/hotel/HotelPlaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,16 @@ P* CreatePlace(engine::Engine& engine, const std::string& id, Vector3 at) {
     return place;
 }
 
+// Whether guests can walk to `at`: on the ground floor or on a storey, inside the building.
+bool OnAFloor(const HotelTunables& t, Vector3 at) {
+    const float hx = t.groundFloor.width * 0.5f, hz = t.groundFloor.depth * 0.5f;
+    if (std::fabs(at.x) > hx || std::fabs(at.z) > hz) return false;
+    if (std::fabs(at.y) < 0.5f) return true;
+    return std::any_of(
+        t.building.storeys.begin(), t.building.storeys.end(),
+        [&](const HotelTunables::Storey& storey) { return std::fabs(at.y - storey.height) < 0.5f; });
+}
+
 bool IsKnownId(const std::string& id) {
     return std::find(PlaceId::All.begin(), PlaceId::All.end(), id) != PlaceId::All.end();
 }
@@ -252,8 +263,10 @@ IActionPlace* BuildAction(engine::Engine& engine, const HotelTunables& t, Intera
         auto* station = object.AddComponent<Barbell>();
         station->_actionTrigger = "StartExercise";
         station->_stopActionTrigger = "StopExercise";
-        engine::Transform* stand = Point(engine, "BarbellStand", place.transform(),
-                                         entry.enter.value_or(entry.at) + t.building.barbellStand);
+        engine::Transform* stand =
+            Point(engine, "BarbellStand", place.transform(),
+                  entry.enter.value_or(entry.at) +
+                      engine::Quaternion::Euler(0, entry.turn, 0) * t.building.barbellStand);
         engine::GameObject* bar = engine.CreateGameObject("Barbell", stand);
         bar->transform().SetLocalPosition({});
         HotelPlaces::Furnish(engine, bar->transform(), t.building.barbell, true);
@@ -289,6 +302,10 @@ InteractablePlace* BuildGuestPlace(engine::Engine& engine, const HotelTunables& 
 }
 
 }  // namespace
+
+void HotelPlaces::AddBuyZone(engine::Engine& engine, const HotelTunables& t, Place& place, Vector3 at) {
+    BuildBuyZone(engine, t.buyZones, place, at);
+}
 
 void HotelPlaces::Furnish(engine::Engine& engine, engine::Transform& parent,
                           const std::vector<HotelTunables::Piece>& pieces, bool moving) {
@@ -333,8 +350,12 @@ HotelPlaces::Built HotelPlaces::Build(engine::Engine& engine, const HotelTunable
             place = CreatePlace<Floor>(engine, entry.id, entry.at);
         } else {
             InteractablePlace* forGuests = BuildGuestPlace(engine, t, entry);
-            built.forGuests.push_back(forGuests);
             place = forGuests;
+            if (OnAFloor(t, entry.at))
+                built.forGuests.push_back(forGuests);
+            else
+                engine::Log::Error("Hotel data: place \"" + entry.id +
+                                   "\" stands off the hotel's floors; no guest is sent there");
         }
         place->_price = entry.price;
         places[entry.id] = place;

@@ -31,6 +31,9 @@ public:
         std::vector<InteractablePlace*> forGuests;
     };
     static Built Build(engine::Engine& engine, const HotelTunables& tunables);
+    // The buy zone of `place` on the floor at `at`: shown once the place can be bought, gone once it is.
+    static void AddBuyZone(engine::Engine& engine, const HotelTunables& tunables, Place& place,
+                           engine::Vector3 at);
     // The objects drawn for one furniture piece list, under `parent`; static unless `moving`.
     static void Furnish(engine::Engine& engine, engine::Transform& parent,
                         const std::vector<HotelTunables::Piece>& pieces, bool moving = false);

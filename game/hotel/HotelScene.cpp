@@ -21,6 +21,7 @@
 #include "game/economy/EarnedMoneyView.h"
 #include "game/economy/MoneyStack.h"
 #include "game/economy/UpgradesController.h"
+#include "game/hotel/HotelElevator.h"
 #include "game/hotel/HotelGame.h"
 #include "game/hotel/HotelGuests.h"
 #include "game/hotel/HotelLayout.h"
@@ -109,7 +110,7 @@ void HotelScene::Build(HotelGame& game) {
     engine::GameObject* services = engine.CreateGameObject("Services");
     auto* hub = services->AddComponent<SignalHub>();
     auto* timer = services->AddComponent<Timer>();
-    services->AddComponent<PauseManager>();
+    auto* pause = services->AddComponent<PauseManager>();
     services->AddComponent<AnalyticsInitializer>();
     auto* upgrades = services->AddComponent<UpgradesController>();
     std::vector<Upgrade*> assets;
@@ -140,6 +141,7 @@ void HotelScene::Build(HotelGame& game) {
     BuildEarnedMoneyView(engine, tunables, hud->transform());
     MessagePopup* messages = BuildMessagePopup(engine, tunables, hud->transform());
     HotelGuests::Build(engine, tunables, *installers, deskPile, messages, places.forGuests);
+    HotelElevator::Build(engine, tunables, places.byId, *player, hud->transform(), pause);
 
     BuildPostLoadingOverlay(game);
 }

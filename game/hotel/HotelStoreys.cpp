@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/events/Log.h"
+#include "engine/math/Quaternion.h"
 #include "engine/navigation/NavFloor.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/BoxCollider.h"
@@ -107,10 +108,22 @@ Hole Stairs(engine::Engine& engine, engine::Transform& parent, const HotelTunabl
     const float x = (bottom.x + top.x) * 0.5f;
     for (int i = 0; i < steps; ++i) {
         const float height = rise * static_cast<float>(i + 1);
-        Box(engine, "Step", parent,
-            {x, bottom.y + height * 0.5f, start + run * (static_cast<float>(i) + 0.5f)},
-            {b.stairsWidth, height, std::fabs(run)}, b.stairsColor, true);
+        engine::GameObject* step =
+            Box(engine, "Step", parent,
+                {x, bottom.y + height * 0.5f, start + run * (static_cast<float>(i) + 0.5f)},
+                {b.stairsWidth, height, std::fabs(run)}, b.stairsColor, false);
+        step->AddComponent<engine::NavObstacle>();
     }
+    // The worker walks up a ramp through the front edges of the steps: treads narrower than its body
+    // would catch it on every edge.
+    const Vector3 foot{x, bottom.y + rise, start}, head{x, top.y, end};
+    const Vector3 along = (head - foot).normalized();
+    const engine::Quaternion slope = engine::Quaternion::LookRotation(along, Vector3::up());
+    const float thickness = 0.2f;
+    engine::GameObject* ramp = engine.CreateGameObject("StairsRamp", &parent);
+    ramp->transform().SetPosition((foot + head) * 0.5f - slope * Vector3::up() * (thickness * 0.5f));
+    ramp->transform().SetRotation(slope);
+    ramp->AddComponent<engine::BoxCollider>(Vector3(b.stairsWidth, thickness, (head - foot).magnitude()));
     auto* link = engine.CreateGameObject("StairsLink", &parent)->AddComponent<StairsLink>();
     link->_bottom = bottom;
     link->_top = top;

@@ -35,6 +35,35 @@ void HotelTunables::Read(const engine::DataReader& r) {
     r.Required("hud", hud);
     r.Field("guests", guests);
     r.Field("building", building);
+    r.Field("elevator", elevator);
+}
+
+void HotelTunables::ElevatorStop::Read(const engine::DataReader& r) {
+    r.Required("id", id);
+    r.Required("price", price);
+    r.Field("requires", requiredPlace);
+    r.Field("floor", floor);
+    r.Required("height", height);
+}
+
+void HotelTunables::Elevator::Read(const engine::DataReader& r) {
+    r.Required("price", price);
+    r.Required("rentalTime", rentalTime);
+    r.Required("maxItems", maxItems);
+    r.Required("car", car);
+    r.Required("carSize", carSize);
+    r.Required("out", out);
+    r.Required("zone", zone);
+    r.Required("buyZone", buyZone);
+    r.Required("zoneSize", zoneSize);
+    r.Required("doorsOpenDelay", doorsOpenDelay);
+    r.Required("doorSlide", doorSlide);
+    r.Required("leaveDuration", leaveDuration);
+    r.Required("shaftColor", shaftColor);
+    r.Required("doorColor", doorColor);
+    r.Required("panel", panel);
+    r.Required("button", button);
+    r.Required("stops", stops);
 }
 
 const HotelTunables::Furniture* HotelTunables::FindFurniture(const std::string& kind) const {
@@ -71,6 +100,7 @@ void HotelTunables::Guests::Read(const engine::DataReader& r) {
     r.Required("checkInZoneSize", checkInZoneSize);
     r.Required("checkInTime", checkInTime);
     r.Required("highlight", highlight);
+    r.Required("zoneFrame", zoneFrame);
     r.Required("requestInterval", requestInterval);
     r.Required("requestChance", requestChance);
     r.Required("looks", looks);

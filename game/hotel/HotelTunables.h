@@ -188,7 +188,8 @@ struct HotelTunables {
         Vector3 checkInZone{0, 0, 3.4f};
         float checkInZoneSize = 2.2f;
         float checkInTime = 1.0f;
-        Color highlight = Color::FromHex(0xFFD166, 0.8f);
+        Color highlight = Color::FromHex(0xFFD166);
+        Color zoneFrame = Color::FromHex(0xFFFFFF);
         float requestInterval = 5;
         float requestChance = 0.5f;
         GuestLooks looks;
@@ -246,6 +247,39 @@ struct HotelTunables {
         void Read(const engine::DataReader& r);
     };
 
+    // One stop of the elevator: its entrance place and the storey it serves (a `Floor` place of the data,
+    // or the ground or second floor, which stand from the start).
+    struct ElevatorStop {
+        std::string id;
+        float price = 300;
+        std::string requiredPlace;
+        std::string floor;
+        float height = 0;
+        void Read(const engine::DataReader& r);
+    };
+    // The elevator shaft on every storey: the car at `car`, its doors facing -x, the worker walking out
+    // to `out`, and the entrance's zone and buy zone in front.
+    struct Elevator {
+        float price = 60;
+        float rentalTime = 90;
+        int maxItems = 4;
+        Vector3 car{11, 0, 0};
+        Vector3 carSize{2, 2.6f, 2.6f};
+        Vector3 out{8.6f, 0, 0};
+        Vector3 zone{8.6f, 0, 0};
+        Vector3 buyZone{8.6f, 0, 2.6f};
+        float zoneSize = 1.6f;
+        float doorsOpenDelay = 0.3f;
+        float doorSlide = 0.4f;
+        float leaveDuration = 0.6f;
+        Color shaftColor = Color::FromHex(0x6C757D);
+        Color doorColor = Color::FromHex(0xCED4DA);
+        Color panel = Color::FromHex(0x1F1F2E, 0.92f);
+        Color button = Color::FromHex(0x2A9D8F);
+        std::vector<ElevatorStop> stops;
+        void Read(const engine::DataReader& r);
+    };
+
     Loading loading;
     Environment environment;
     GroundFloor groundFloor;
@@ -257,6 +291,7 @@ struct HotelTunables {
     Hud hud;
     Guests guests;
     Building building;
+    std::optional<Elevator> elevator;
 
     // The furniture of `kind`, or null.
     const Furniture* FindFurniture(const std::string& kind) const;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +14,10 @@
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/Messages.h"
 #include "game/core/PlaceSave.h"
 #include "game/core/SaveId.h"
 #include "game/economy/MoneyNode.h"
@@ -17,7 +26,13 @@
 #include "game/guests/GuestSpawner.h"
 #include "game/guests/Reception.h"
 #include "game/guests/Room.h"
+#include "game/guests/VipGuest.h"
+#include "game/places/Elevator.h"
+#include "game/places/ElevatorBuyPopup.h"
+#include "game/places/ElevatorLiftButton.h"
+#include "game/places/ElevatorLiftPopup.h"
 #include "game/places/InteractablePlace.h"
+#include "game/ui/MessagePopup.h"
 #include "tests/game/hotel/HotelSession.h"
 
 namespace hotel {
@@ -153,6 +168,148 @@ TEST(GuestScenarioTest, ASecondFloorGuestClimbsTheStairsStaysInItsRoomAndLeaves)
     EXPECT_FALSE(first->angry);
     ASSERT_TRUE(session.driver().RunUntil([&] { return !first->guest; }, 60 * 60))
         << "down the stairs and out";
+}
+
+TEST(GuestScenarioTest, WithNoFreePlaceTheDeskSaysSoAtEachTryAndTheGuestLeavesAngry) {
+    HotelSession session(PassedTutorial({}));
+    session.Launch();
+    GuestLog guests(session.engine());
+    auto* messages = session.engine().FindObjectOfType<MessagePopup>();
+    ASSERT_TRUE(WalkBehindTheDesk(session));
+    auto* reception = session.engine().FindObjectOfType<Reception>();
+    ASSERT_TRUE(session.driver().RunUntil([&] { return reception->GuestToCheckIn() != nullptr; }, 60 * 20));
+    int shown = 0;
+    bool wasShown = false;
+    ASSERT_TRUE(session.driver().RunUntil(
+        [&] {
+            const bool now = messages->_model->activeSelf();
+            if (now && !wasShown) ++shown;
+            wasShown = now;
+            return shown == 2;
+        },
+        60 * 10))
+        << "the message comes back while the worker keeps trying";
+    EXPECT_EQ(messages->_messageText->text(), std::string(Messages::NoAvailablePlaces));
+    EXPECT_FALSE(guests.entries[0]->leaving) << "its patience rests while the worker tries";
+    ASSERT_TRUE(session.WalkTo({-3, 0, 3.4f}));
+    ASSERT_TRUE(session.driver().RunUntil([&] { return guests.entries[0]->leaving; }, 60 * 30));
+    EXPECT_TRUE(guests.entries[0]->angry);
+    EXPECT_TRUE(guests.entries[0]->place.empty());
+}
+
+// The shipped assets with the hotel data changed by `edit`, in a folder of their own.
+std::string AssetsWith(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / ("assets_" + name);
+    fs::remove_all(folder);
+    fs::copy(fs::path(HOTEL_SOURCE_DIR) / "assets", folder, fs::copy_options::recursive);
+    nlohmann::json data = nlohmann::json::parse(std::ifstream(folder / "Hotel" / "Hotel.json"));
+    edit(data);
+    std::ofstream(folder / "Hotel" / "Hotel.json") << data.dump(2);
+    return folder.string();
+}
+
+TEST(GuestScenarioTest, BadPlaceEntriesAreLoggedByNameAndTheRestOfTheHotelTakesGuests) {
+    const std::string assets = AssetsWith("bad_places", [](nlohmann::json& data) {
+        for (nlohmann::json& place : data["places"]) {
+            const std::string id = place["id"];
+            if (id == "Treadmill1") place["at"] = {40, 0, -12.5};
+            if (id == "Treadmill2") place["requires"] = "Sauna";
+            if (id == "RoomOnoPlaceSecondFloor2") place.erase("door");
+            if (id == "Gym1") place["kind"] = "Jacuzzi";
+        }
+        nlohmann::json stranger = data["places"][3];
+        stranger["id"] = "RoomOnoPlaceFifthFloor1";
+        data["places"].push_back(stranger);
+    });
+    HotelSession session(
+        PassedTutorial({"Treadmill1", "RoomOnoPlaceSecondFloor2", "RoomOnoPlaceSecondFloor1"}), assets);
+    engine::LogCapture log;
+    session.Launch();
+    for (const char* message :
+         {"Hotel data: place \"RoomOnoPlaceFifthFloor1\" is not a place of the hotel; skipped",
+          "Hotel data: place \"Treadmill1\" stands off the hotel's floors; no guest is sent there",
+          "Hotel data: place \"Treadmill2\" requires \"Sauna\", which is not a place",
+          "Hotel data: room \"RoomOnoPlaceSecondFloor2\" has no door",
+          "Hotel data: place \"Gym1\" is of an unknown kind \"Jacuzzi\"; skipped"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, message)) << message;
+
+    GuestLog guests(session.engine());
+    ASSERT_TRUE(WalkBehindTheDesk(session));
+    ASSERT_TRUE(session.driver().RunUntil([&] { return guests.CheckedIn(3) >= 2; }, 60 * 40));
+    EXPECT_EQ(guests.entries[0]->place, "RoomOnoPlaceSecondFloor1");
+    EXPECT_EQ(guests.entries[1]->place, "RoomOnoPlaceSecondFloor2")
+        << "the room without a door still takes guests";
+}
+
+TEST(GuestScenarioTest, TheWorkerClimbsTheStairsToTheSecondFloorAndComesBackDown) {
+    HotelSession session(PassedTutorial({}));
+    session.Launch();
+    for (engine::Vector3 to :
+         {engine::Vector3(7, 0, 0), engine::Vector3(7, 0, 13.3f), engine::Vector3(10.7f, 0, 13.3f)})
+        ASSERT_TRUE(session.WalkTo(to)) << "stuck at " << session.feet().x << ", " << session.feet().z;
+    session.Walk({0, 0, -1}, 3.0);
+    EXPECT_GT(session.feet().y, 3.9f) << "up the steps";
+    EXPECT_LT(session.feet().z, 6.0f);
+    session.Walk({0, 0, 1}, 3.0);
+    EXPECT_LT(session.feet().y, 0.2f) << "and down again";
+}
+
+TEST(GuestScenarioTest, TheUniqueGuestIsAVipWhoDropsBillsOnItsWayToItsRoom) {
+    HotelSession session(
+        PassedTutorial({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
+                        "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor"}));
+    session.Launch();
+    GuestLog guests(session.engine());
+    ASSERT_TRUE(WalkBehindTheDesk(session));
+    auto vip = [&]() -> std::shared_ptr<GuestLog::Entry> {
+        for (auto& entry : guests.entries)
+            if (entry->guest && entry->guest->GetComponent<VipGuest>()) return entry;
+        return nullptr;
+    };
+    ASSERT_TRUE(session.driver().RunUntil([&] { return vip() != nullptr; }, 60 * 120)) << "one comes in time";
+    auto entry = vip();
+    auto looseBills = [&] {
+        int loose = 0;
+        for (MoneyNode* node : session.engine().FindObjectsOfType<MoneyNode>())
+            if (!node->transform().parent() ||
+                !node->transform().parent()->gameObject().GetComponent<MoneyStack>())
+                ++loose;
+        return loose;
+    };
+    const int before = looseBills();
+    ASSERT_TRUE(session.driver().RunUntil([&] { return !entry->place.empty(); }, 60 * 120));
+    session.Wait(3);
+    EXPECT_GT(looseBills(), before) << "bills on the floor behind it";
+}
+
+engine::Vector2 Centre(const engine::Component& ui) {
+    return dynamic_cast<const engine::RectTransform&>(ui.gameObject().transform()).screenRect().center();
+}
+
+TEST(GuestScenarioTest, TheWorkerRentsTheElevatorAndRidesItToTheSecondFloor) {
+    auto device = PassedTutorial({"Kitchen", "Floor1", "Floor2"});
+    engine::SaveStore(device, "SaveFile.json").Save<float>(std::string(SaveId::Balance), 100.0f);
+    HotelSession session(device);
+    session.Launch();
+    auto* rental = session.engine().FindObjectOfType<ElevatorBuyPopup>();
+    auto* lift = session.engine().FindObjectOfType<ElevatorLiftPopup>();
+    ASSERT_NE(rental, nullptr);
+    ASSERT_TRUE(session.WalkTo({6.5f, 0, 2.2f}) && session.WalkTo({8.6f, 0, 2.2f}, 0.3f));
+    ASSERT_TRUE(session.driver().RunUntil([&] { return rental->_objectToShow->activeSelf(); }, 120))
+        << "the zone in front of the doors opens the rental popup";
+    session.Tap(Centre(*rental->_buyButton));
+    EXPECT_FLOAT_EQ(session.balance(), 40.0f) << "a rental of 60";
+    ASSERT_TRUE(lift->_objectToShow->activeSelf()) << "the floor list follows";
+    ASSERT_EQ(lift->_elevatorLiftButtons.size(), 5u);
+    EXPECT_FALSE(lift->_elevatorLiftButtons[2]->Button()->interactable()) << "the third floor is not bought";
+    session.Tap(Centre(*lift->_elevatorLiftButtons[1]->Button()));
+    ASSERT_TRUE(session.driver().RunUntil([&] { return session.feet().y > 3.9f; }, 60 * 5))
+        << "up to the second floor";
+    session.Wait(2.0);
+    EXPECT_FALSE(lift->_objectToShow->activeSelf());
+    EXPECT_GT(session.Walk({0, 0, 1}, 0.5), 1.0f) << "it walks on on the second floor";
+    EXPECT_GT(session.feet().y, 3.9f);
 }
 
 }  // namespace

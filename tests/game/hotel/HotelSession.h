@@ -75,6 +75,14 @@ public:
 
     void Wait(double seconds) { driver_->RunSeconds(seconds); }
 
+    // A finger tap at a screen point (pixels, origin bottom-left).
+    void Tap(engine::Vector2 at) {
+        input_->Press(1, at);
+        driver_->Step();
+        input_->Release(1);
+        driver_->Step();
+    }
+
     // Holds the stick fully towards (x, z) for `seconds` and returns the distance walked meanwhile (the
     // first frames of the press are left out, so only steady walking is measured).
     float Walk(engine::Vector3 direction, double seconds) {

@@ -277,3 +277,28 @@ TEST(SceneDrawListBuilderNoCamera, DrawsNoSceneWithoutACamera) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Storeys above the one looked at are cut away: objects standing higher than the camera's cut height are
+// left out with everything under them, static ones too.
+TEST_F(SceneDrawListBuilderTest, ObjectsAboveTheCutAwayHeightAreNotDrawn) {
+    Shape(PrimitiveType::Box, {0, 0, 0});
+    GameObject* upstairs = Shape(PrimitiveType::Box, {1, 4, 0});
+    GameObject* onIt = engine.CreateGameObject("Lamp", &upstairs->transform());
+    onIt->transform().SetLocalPosition({0, -3.9f, 0});
+    MeshRenderer::AddPrimitive(*onIt, PrimitiveType::Sphere, Color::white());
+    Shape(PrimitiveType::Cylinder, {0, 4.1f, 1}, Color::white(), true);
+    ASSERT_EQ(BatchOf(Build(), PrimitiveType::Box)->instances.size(), 2u);
+    EXPECT_NE(BatchOf(list, PrimitiveType::Sphere), nullptr);
+    const int mergedBefore = builder.staticBatcher().entryCount();
+
+    Camera::Main(engine)->SetCutAwayHeight(3.5f);
+    ASSERT_EQ(BatchOf(Build(), PrimitiveType::Box)->instances.size(), 1u);
+    EXPECT_EQ(BatchOf(list, PrimitiveType::Sphere), nullptr) << "a child goes with the object it stands on";
+    EXPECT_EQ(builder.staticBatcher().entryCount(), mergedBefore - 1);
+}
+
+}  // namespace
+}  // namespace engine
