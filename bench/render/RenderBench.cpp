@@ -31,11 +31,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/PlaceId.h"
 #include "game/core/PlaceSave.h"
 #include "game/core/SaveId.h"
 #include "game/guests/Guest.h"
 #include "game/guests/GuestSpawner.h"
+#include "game/guests/Reception.h"
 #include "game/hotel/HotelGame.h"
+#include "game/places/InteractablePlace.h"
 
 namespace {
 
@@ -117,18 +120,15 @@ int CountDrawCalls(Engine& engine, int width, int height, int listCalls, std::st
     return platform.glRenderer().stats().drawCalls;
 }
 
-// The hotel with its second floor's rooms and the gym bought, 30 guests walking, queueing and staying.
+// The whole hotel bought, 30 guests walking, queueing and staying.
 void HotelFrame() {
     constexpr int kGuests = 30, kPortraitWidth = 540, kPortraitHeight = 960;
     auto device = std::make_shared<MemorySaveBackend>();
     {
         SaveStore saves(device, "SaveFile.json");
         saves.Save<bool>(std::string(hotel::SaveId::IsTutorialPassed), true);
-        for (const char* id :
-             {"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
-              "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor", "Treadmill1", "Treadmill2",
-              "Treadmill3", "Treadmill4", "Gym1", "Gym2", "Gym3", "TowelStorage", "WaterStorage"})
-            saves.Save(id, hotel::PlaceSave{true, 0});
+        for (std::string_view id : hotel::PlaceId::All)
+            saves.Save(std::string(id), hotel::PlaceSave{true, 0});
     }
     EngineConfig config;
     config.seed = 5;
@@ -143,11 +143,19 @@ void HotelFrame() {
     game.Start();
     driver.RunUntil([&] { return engine.activeScene().name() == "Hotel"; }, 1200);
     auto* spawner = engine.FindObjectOfType<hotel::GuestSpawner>();
-    driver.RunSeconds(40.0);
-    // Guests sent away by the full queue leave at once; the frame is measured with the hotel full.
-    while (spawner && static_cast<int>(engine.FindObjectsOfType<hotel::Guest>().size()) < kGuests)
-        spawner->SpawnRandomGuest();
-    driver.Step(10);
+    // Guests come faster than the game sends them and each is given the first free place as it arrives,
+    // until 30 are in the hotel at once: walking, queueing and staying.
+    auto* reception = engine.FindObjectOfType<hotel::Reception>();
+    for (int tick = 0; tick < 120; ++tick) {
+        if (spawner && reception &&
+            static_cast<int>(engine.FindObjectsOfType<hotel::Guest>().size()) < kGuests)
+            if (hotel::Guest* guest = spawner->SpawnRandomGuest())
+                if (hotel::InteractablePlace* place = reception->FirstFreePlace()) {
+                    place->Reserve(guest);
+                    guest->Populate(*place);
+                }
+        driver.RunSeconds(0.5);
+    }
 
     const UIAtlas atlas;
     SceneDrawListBuilder sceneBuilder;

@@ -1,6 +1,8 @@
 #include "game/guests/GuestTemplates.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/math/Gradient.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/events/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Handle.h"
@@ -248,11 +249,16 @@ TEST(GuestScenarioTest, TheWorkerClimbsTheStairsToTheSecondFloorAndComesBackDown
     for (engine::Vector3 to :
          {engine::Vector3(7, 0, 0), engine::Vector3(7, 0, 13.3f), engine::Vector3(10.7f, 0, 13.3f)})
         ASSERT_TRUE(session.WalkTo(to)) << "stuck at " << session.feet().x << ", " << session.feet().z;
+    engine::Camera* camera = engine::Camera::Main(session.engine());
+    EXPECT_FLOAT_EQ(camera->cutAwayHeight(), 3.5f) << "the storeys above the ground floor are cut away";
     session.Walk({0, 0, -1}, 3.0);
     EXPECT_GT(session.feet().y, 3.9f) << "up the steps";
     EXPECT_LT(session.feet().z, 6.0f);
+    EXPECT_FLOAT_EQ(camera->cutAwayHeight(), 7.5f) << "the second floor is in view now";
     session.Walk({0, 0, 1}, 3.0);
     EXPECT_LT(session.feet().y, 0.2f) << "and down again";
+    session.Wait(0.1);
+    EXPECT_FLOAT_EQ(camera->cutAwayHeight(), 3.5f);
 }
 
 TEST(GuestScenarioTest, TheUniqueGuestIsAVipWhoDropsBillsOnItsWayToItsRoom) {
