@@ -42,6 +42,12 @@ if [ "$group" = "web" ]; then
 fi
 hotel_ensure_packages "${hotel_packages_base[@]}"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOTEL_TESTS=OFF -DHOTEL_BENCH=ON >/dev/null
+if [ "$group" = "game" ]; then
+    # The real hotel (guests, a busy frame, the bot's speed), then the synthetic full hotel.
+    cmake --build build/release -j"$(hotel_jobs)" --target bench_game bench_fullhotel
+    build/release/bench/bench_game
+    exec build/release/bench/bench_fullhotel
+fi
 cmake --build build/release -j"$(hotel_jobs)" --target bench_"$group"
 if [ "$group" = "render" ] && [ -z "${DISPLAY:-}" ]; then
     hotel_ensure_packages "${hotel_packages_x[@]}"

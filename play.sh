@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs the game. Extra arguments go to the game (try --headless, --demo, --help).
+# Builds and runs the game. Extra arguments go to the game (try --bot, --headless, --demo, --help).
 # ./play.sh --web [PORT] builds the web release and serves it on the local port (8080 by default).
 # ./play.sh --arcade [ARGS] builds and runs the arcade sample instead (try --headless --bot --levels 12).
 set -euo pipefail

@@ -43,10 +43,12 @@ std::string Printable(const std::string& text) {
 }  // namespace
 
 const char* RunnerOptions::Usage() {
-    return "usage: hotel [--headless] [--frames N] [--seconds S] [--seed N] [--demo] [--framework-demo] "
+    return "usage: hotel [--headless] [--bot] [--frames N] [--seconds S] [--seed N] [--demo] "
+           "[--framework-demo] "
            "[--screenshot "
            "FILE.png]\n"
            "  --headless          run without a window, in fixed 1/60 s frames\n"
+           "  --bot               the autoplay bot plays; the run ends with its summary (name = value)\n"
            "  --frames N          stop after N frames (1 to 2147483647)\n"
            "  --seconds S         stop after S seconds of frame time (more than 0, at most 35791394)\n"
            "  --seed N            seed of the game's random source (0 to 4294967295, default 1)\n"
@@ -72,6 +74,8 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
         std::string text;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--bot") {
+            options.bot = true;
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--framework-demo") {
@@ -123,6 +127,10 @@ RunnerOptions RunnerOptions::Parse(const std::vector<std::string>& args, std::st
         error = "--framework-demo opens a window; it cannot run with --headless";
     else if (options.demo && options.frameworkDemo)
         error = "--demo and --framework-demo open different scenes; choose one";
+    else if (options.bot && options.demo)
+        error = "--bot plays the hotel, which the --demo scene is not";
+    else if (options.bot && options.frameworkDemo)
+        error = "--bot plays the hotel, which the --framework-demo scene is not";
     return options;
 }
 

@@ -16,6 +16,8 @@ struct RunnerOptions {
     bool headless = false;
     bool demo = false;
     bool frameworkDemo = false;
+    // The autoplay bot plays, and the run ends by printing what happened.
+    bool bot = false;
     bool help = false;
     std::optional<long> frames;
     std::optional<double> seconds;

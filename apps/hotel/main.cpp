@@ -13,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/RunLoop.h"
 #include "engine/save/FileSaveBackend.h"
+#include "game/bot/AutoPlay.h"
 #include "game/hotel/HotelGame.h"
 
 namespace {
@@ -35,9 +36,9 @@ engine::EngineConfig MakeConfig(const hotel::RunnerOptions& options, bool keepPr
 }
 
 int Run(const hotel::RunnerOptions& options) {
-    // Headless, screenshot and demo runs are throwaway: they must not touch the player's progress.
-    const bool keepProgress =
-        !options.headless && options.screenshot.empty() && !options.demo && !options.frameworkDemo;
+    // Headless, screenshot, demo and bot runs are throwaway: they must not touch the player's progress.
+    const bool keepProgress = !options.headless && options.screenshot.empty() && !options.demo &&
+                              !options.frameworkDemo && !options.bot;
     engine::Engine engine(MakeConfig(options, keepProgress));
     if (keepProgress) {
         std::string folder = engine::PlayerDataFolder();
@@ -45,6 +46,11 @@ int Run(const hotel::RunnerOptions& options) {
             engine.SetAnalytics(std::make_shared<engine::LocalAnalytics>(folder + "/analytics.jsonl"));
     }
     hotel::HotelGame game(engine);
+    std::unique_ptr<hotel::AutoPlay> bot;
+    if (options.bot) {
+        bot = std::make_unique<hotel::AutoPlay>(engine);
+        hotel::AutoPlay::StartPastTheTutorial(engine);
+    }
     if (options.frameworkDemo) {
         if (!engine.LoadSceneNow(hotel::FrameworkDemoScene::Register(engine))) return 1;
     } else if (options.demo) {
@@ -68,6 +74,9 @@ int Run(const hotel::RunnerOptions& options) {
     if (options.headless)
         std::printf("headless run: %ld frames, %.2f s of game time, scene '%s'\n", engine.time().frameCount(),
                     engine.time().time(), engine.activeScene().name().c_str());
+    if (bot)
+        for (const auto& [name, value] : bot->tally().Lines())
+            std::printf("%s = %s\n", name.c_str(), value.c_str());
     return code;
 }
 

@@ -39,6 +39,9 @@ TEST(RunnerOptions, RejectsOutOfRangeMalformedAndContradictoryOptionsWithAClearM
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot"},
         {{"--screenshot", "shot.png", "--headless"}, "--headless"},
         {{"--headless", "--demo"}, "--demo opens a window; it cannot run with --headless"},
+        {{"--headless", "--bot", "--seconds", "600", "--seed", "1"}, ""},
+        {{"--bot", "--screenshot", "shot.png", "--frames", "600"}, ""},
+        {{"--bot", "--demo"}, "--bot plays the hotel"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--x\x1b[2J\x07\x7f"}, "unknown option '--x\\x1b[2J\\x07\\x7f'"},
         {{"--frames", "1\n2"}, "not '1\\x0a2'"},
@@ -68,6 +71,8 @@ TEST(RunnerOptions, KeepsWhatItParsed) {
     EXPECT_EQ(options.frames, 2147483647L);
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_EQ(options.seed, 9u);
+    EXPECT_FALSE(options.bot);
+    EXPECT_TRUE(RunnerOptions::Parse({"--bot"}, error).bot);
 }
 
 // Runs the game binary; its exit code and what it printed on both streams.
@@ -100,6 +105,15 @@ TEST(RunnerOptions, TheGameRunsTheFramesAskedForHeadless) {
     std::string output;
     EXPECT_EQ(RunHotel("--headless --frames 30 --seed 3", output), 0);
     EXPECT_NE(output.find("headless run: 30 frames, 0.50 s of game time"), std::string::npos) << output;
+}
+
+TEST(RunnerOptions, AHeadlessBotRunEndsWithItsSummary) {
+    std::string output;
+    ASSERT_EQ(RunHotel("--headless --bot --seconds 20 --seed 1", output), 0) << output;
+    for (const char* line :
+         {"\nseconds = 20.00\n", "\nguests_arrived = ", "\nguests_checked_in = ", "\nguests_lost = ",
+          "\nplaces_bought = ", "\nmoney_earned = 30\n", "\nbalance = "})
+        EXPECT_NE(output.find(line), std::string::npos) << line << " in:\n" << output;
 }
 
 }  // namespace

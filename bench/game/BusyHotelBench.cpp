@@ -1,5 +1,7 @@
 // A busy hotel frame: every place bought and in use where guests have come, every request open, both
 // kinds of helper at work; prints the mean and the 99th percentile of a frame's time.
+#include "bench/game/BusyHotelBench.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,7 +45,8 @@ Figures TimeFrames(engine::HeadlessDriver& driver) {
 
 }  // namespace
 
-int main() {
+// One frame of the hotel with every place bought, every request open and both helpers working.
+void BusyHotelFrame() {
     auto device = std::make_shared<engine::MemorySaveBackend>();
     {
         engine::SaveStore saves(device, "SaveFile.json");
@@ -83,5 +86,4 @@ int main() {
     std::printf("hotel_frame_before_requests_p99 = %.4f ms\n", quiet.p99);
     std::printf("busy_hotel_frame_mean = %.4f ms\n", busy.mean);
     std::printf("busy_hotel_frame_p99 = %.4f ms\n", busy.p99);
-    return 0;
 }
