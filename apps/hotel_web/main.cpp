@@ -2,14 +2,14 @@
 // the designer data and the UI font packed with the build, and a small state call for browser tests.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/data/DataDocument.h"
 #include "engine/events/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/core/Platform.h"
@@ -43,28 +43,23 @@ Page& ThePage() {
 
 std::vector<std::vector<int>> ReadVibrationPatterns(const std::string& path) {
     std::vector<std::vector<int>> patterns(std::size(kFeedbackTypes));
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    const auto section = document.is_object() ? document.find("patterns") : document.end();
-    if (!file || section == document.end() || !section->is_object()) {
-        engine::Log::Error("Vibration patterns not read from '" + path + "' (no \"patterns\" object); " +
-                           "the page plays no haptics.");
+    engine::DataDocument document("Vibration patterns", "that feedback plays no vibration");
+    document.LoadFile(path);
+    const engine::DataReader root = document.Root();
+    const auto section = root.object()->find("patterns");
+    if (section == root.object()->end() || !section->is_object()) {
+        root.Report("patterns", "is not an object of patterns");
         return patterns;
     }
+    const engine::DataReader entries = root.At(*section, "patterns");
     for (std::size_t type = 0; type < patterns.size(); ++type) {
-        auto entry = section->find(kFeedbackTypes[type]);
-        if (entry == section->end()) continue;
-        bool valid = entry->is_array();
-        for (const auto& step : valid ? *entry : nlohmann::json::array())
-            valid = valid && step.is_number_integer() && step.get<int>() >= 0 && step.get<int>() <= 1000;
-        if (!valid) {
-            engine::Log::Error("Vibration pattern '" + std::string(kFeedbackTypes[type]) + "' in '" + path +
-                               "' is not a list of 0..1000 milliseconds; it is left out.");
+        std::vector<int> steps;
+        if (!entries.Field(kFeedbackTypes[type], steps)) continue;
+        if (!std::all_of(steps.begin(), steps.end(), [](int ms) { return ms >= 0 && ms <= 1000; })) {
+            entries.Report(entries.PathOf(kFeedbackTypes[type]), "is not a list of 0..1000 milliseconds");
             continue;
         }
-        patterns[type] = entry->get<std::vector<int>>();
+        patterns[type] = std::move(steps);
     }
     return patterns;
 }
