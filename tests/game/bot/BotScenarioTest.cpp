@@ -18,15 +18,8 @@
 namespace hotel {
 namespace {
 
+using testing::EarlierProgress;
 using testing::HotelSession;
-
-std::shared_ptr<engine::MemorySaveBackend> PastTheTutorial(std::initializer_list<const char*> bought) {
-    auto device = std::make_shared<engine::MemorySaveBackend>();
-    engine::SaveStore saves(device, "SaveFile.json");
-    saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
-    for (const char* id : bought) saves.Save(id, PlaceSave{true, 0});
-    return device;
-}
 
 Place* FindPlace(engine::Engine& engine, const std::string& id) {
     for (Place* place : engine.FindObjectsOfType<Place>(true))
@@ -51,7 +44,7 @@ TEST(BotScenarioTest, FromAFreshLaunchTheBotWalksOntoTheStartingBills) {
 // A player past the tutorial with the first room: guests come, the bot checks them in at the desk,
 // collects what they paid and buys the cheapest place it can afford; the tally agrees with the game.
 TEST(BotScenarioTest, PastTheTutorialTheBotChecksGuestsInEarnsAndBuysAPlace) {
-    HotelSession session(PastTheTutorial({"RoomOnoPlaceSecondFloor1"}));
+    HotelSession session(EarlierProgress({"RoomOnoPlaceSecondFloor1"}));
     session.Launch();
     AutoPlay bot(session.engine());
     Place* towels = FindPlace(session.engine(), "TowelStorage");

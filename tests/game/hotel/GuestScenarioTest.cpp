@@ -40,17 +40,10 @@
 namespace hotel {
 namespace {
 
+using testing::EarlierProgress;
 using testing::HotelSession;
 using testing::PileValue;
 using testing::WalkBehindTheDesk;
-
-std::shared_ptr<engine::MemorySaveBackend> PassedTutorial(std::initializer_list<const char*> bought) {
-    auto device = std::make_shared<engine::MemorySaveBackend>();
-    engine::SaveStore saves(device, "SaveFile.json");
-    saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
-    for (const char* id : bought) saves.Save(id, PlaceSave{true, 0});
-    return device;
-}
 
 // Every guest the spawner makes, in order, with what happened to it.
 struct GuestLog {
@@ -93,9 +86,9 @@ struct GuestLog {
 
 TEST(GuestScenarioTest, TenGuestsAreCheckedInByTheWorkerStayAndLeaveAndThePileGrowsByTenPrices) {
     HotelSession session(
-        PassedTutorial({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
-                        "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor", "Treadmill1", "Treadmill2",
-                        "Treadmill3", "Treadmill4"}));
+        EarlierProgress({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
+                         "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor", "Treadmill1",
+                         "Treadmill2", "Treadmill3", "Treadmill4"}));
     engine::LogCapture log;
     session.Launch();
     auto* spawner = session.engine().FindObjectOfType<GuestSpawner>();
@@ -121,7 +114,7 @@ TEST(GuestScenarioTest, TenGuestsAreCheckedInByTheWorkerStayAndLeaveAndThePileGr
 }
 
 TEST(GuestScenarioTest, AGuestNobodyChecksInLeavesAngryThroughTheExit) {
-    HotelSession session(PassedTutorial({"RoomOnoPlaceSecondFloor1"}));
+    HotelSession session(EarlierProgress({"RoomOnoPlaceSecondFloor1"}));
     session.Launch();
     GuestLog guests(session.engine());
     ASSERT_TRUE(session.driver().RunUntil([&] { return !guests.entries.empty(); }, 60 * 15));
@@ -134,7 +127,7 @@ TEST(GuestScenarioTest, AGuestNobodyChecksInLeavesAngryThroughTheExit) {
 }
 
 TEST(GuestScenarioTest, ASecondFloorGuestClimbsTheStairsStaysInItsRoomAndLeaves) {
-    HotelSession session(PassedTutorial({"RoomOnoPlaceSecondFloor1"}));
+    HotelSession session(EarlierProgress({"RoomOnoPlaceSecondFloor1"}));
     session.Launch();
     GuestLog guests(session.engine());
     Room* room = nullptr;
@@ -163,7 +156,7 @@ TEST(GuestScenarioTest, ASecondFloorGuestClimbsTheStairsStaysInItsRoomAndLeaves)
 }
 
 TEST(GuestScenarioTest, WithNoFreePlaceTheDeskSaysSoAtEachTryAndTheGuestLeavesAngry) {
-    HotelSession session(PassedTutorial({}));
+    HotelSession session(EarlierProgress({}));
     session.Launch();
     GuestLog guests(session.engine());
     auto* messages = session.engine().FindObjectOfType<MessagePopup>();
@@ -215,7 +208,7 @@ TEST(GuestScenarioTest, BadPlaceEntriesAreLoggedByNameAndTheRestOfTheHotelTakesG
         data["places"].push_back(stranger);
     });
     HotelSession session(
-        PassedTutorial({"Treadmill1", "RoomOnoPlaceSecondFloor2", "RoomOnoPlaceSecondFloor1"}), assets);
+        EarlierProgress({"Treadmill1", "RoomOnoPlaceSecondFloor2", "RoomOnoPlaceSecondFloor1"}), assets);
     engine::LogCapture log;
     session.Launch();
     for (const char* message :
@@ -235,7 +228,7 @@ TEST(GuestScenarioTest, BadPlaceEntriesAreLoggedByNameAndTheRestOfTheHotelTakesG
 }
 
 TEST(GuestScenarioTest, TheWorkerClimbsTheStairsToTheSecondFloorAndComesBackDown) {
-    HotelSession session(PassedTutorial({}));
+    HotelSession session(EarlierProgress({}));
     session.Launch();
     for (engine::Vector3 to :
          {engine::Vector3(7, 0, 0), engine::Vector3(7, 0, 13.3f), engine::Vector3(10.7f, 0, 13.3f)})
@@ -254,8 +247,8 @@ TEST(GuestScenarioTest, TheWorkerClimbsTheStairsToTheSecondFloorAndComesBackDown
 
 TEST(GuestScenarioTest, TheUniqueGuestIsAVipWhoDropsBillsOnItsWayToItsRoom) {
     HotelSession session(
-        PassedTutorial({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
-                        "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor", "CleaningToolsStorage"}));
+        EarlierProgress({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
+                         "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor", "CleaningToolsStorage"}));
     session.Launch();
     // Vacated rooms wait for their cleaning; a cleaner on duty keeps them coming free for the VIP.
     for (RequestHelper* cleaner : session.engine().FindObjectsOfType<RequestHelper>()) {
@@ -290,7 +283,7 @@ engine::Vector2 Centre(const engine::Component& ui) {
 }
 
 TEST(GuestScenarioTest, TheWorkerRentsTheElevatorAndRidesItToTheSecondFloor) {
-    auto device = PassedTutorial({"Kitchen", "Floor1", "Floor2"});
+    auto device = EarlierProgress({"Kitchen", "Floor1", "Floor2"});
     engine::SaveStore(device, "SaveFile.json").Save<float>(std::string(SaveId::Balance), 100.0f);
     HotelSession session(device);
     session.Launch();

@@ -21,19 +21,9 @@
 namespace hotel {
 namespace {
 
+using testing::EarlierProgress;
 using testing::FindPlace;
 using testing::HotelSession;
-
-// A device holding an earlier session's progress: the tutorial passed, a balance and some places bought.
-std::shared_ptr<engine::MemorySaveBackend> EarlierProgress(float balance,
-                                                           std::initializer_list<const char*> bought) {
-    auto device = std::make_shared<engine::MemorySaveBackend>();
-    engine::SaveStore saves(device, "SaveFile.json");
-    saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
-    saves.Save<float>(std::string(SaveId::Balance), balance);
-    for (const char* id : bought) saves.Save(id, PlaceSave{true, 0});
-    return device;
-}
 
 // The buy zone object of a place, or null when it is not shown (not yet available, or bought).
 BuyZone* ShownBuyZone(engine::Engine& engine, const std::string& id) {
@@ -84,7 +74,7 @@ TEST(HotelScenarioTest, TheWorkerSlowsByTheCarryFactorAndRecoversWithEmptyHands)
 }
 
 TEST(HotelScenarioTest, APlaceOf300IsBoughtInTheBuyZoneAndStaysBoughtAfterARestart) {
-    auto device = EarlierProgress(1000.0f, {"TowelStorage", "WaterStorage", "Treadmill1", "Treadmill2"});
+    auto device = EarlierProgress({"TowelStorage", "WaterStorage", "Treadmill1", "Treadmill2"}, 1000.0f);
     HotelSession session(device);
     session.Launch();
     Place* treadmill = FindPlace(session.engine(), "Treadmill3");
@@ -116,7 +106,7 @@ TEST(HotelScenarioTest, APlaceOf300IsBoughtInTheBuyZoneAndStaysBoughtAfterAResta
 }
 
 TEST(HotelScenarioTest, MoneyPaidIntoAnUnfinishedZoneIsKeptWhenTheWorkerLeaves) {
-    auto device = EarlierProgress(50.0f, {"TowelStorage"});
+    auto device = EarlierProgress({"TowelStorage"}, 50.0f);
     HotelSession session(device);
     session.Launch();
     BuyZone* water = ShownBuyZone(session.engine(), "WaterStorage");
@@ -133,7 +123,7 @@ TEST(HotelScenarioTest, MoneyPaidIntoAnUnfinishedZoneIsKeptWhenTheWorkerLeaves) 
 }
 
 TEST(HotelScenarioTest, QuittingWhilePayingKeepsTheMoneyAlreadyPaid) {
-    auto device = EarlierProgress(50.0f, {"TowelStorage"});
+    auto device = EarlierProgress({"TowelStorage"}, 50.0f);
     HotelSession session(device);
     session.Launch();
     BuyZone* water = ShownBuyZone(session.engine(), "WaterStorage");
@@ -156,8 +146,9 @@ TEST(HotelScenarioTest, TheKitchenTourVisitsItsPlacesNearestToTheWorkerFirst) {
     } cases[] = {{-7.1f, {"BurgerMaker", "CoffeeMaker"}}, {-8.9f, {"CoffeeMaker", "BurgerMaker"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order.front());
-        auto device = EarlierProgress(1000.0f, {"TowelStorage", "CleaningToolsStorage", "WaterStorage",
-                                                "Treadmill1", "Treadmill2", "Treadmill3"});
+        auto device = EarlierProgress({"TowelStorage", "CleaningToolsStorage", "WaterStorage", "Treadmill1",
+                                       "Treadmill2", "Treadmill3"},
+                                      1000.0f);
         HotelSession session(device);
         session.Launch();
         BuyZone* kitchen = ShownBuyZone(session.engine(), "Kitchen");

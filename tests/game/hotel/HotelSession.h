@@ -1,5 +1,13 @@
 #pragma once
 
+#include "game/core/SaveId.h"
+
+#include "game/core/PlaceSave.h"
+
+#include <optional>
+
+#include <initializer_list>
+
 #include "game/economy/MoneyNode.h"
 #include "game/economy/MoneyStack.h"
 #include "game/places/Place.h"
@@ -119,6 +127,18 @@ inline Place* FindPlace(engine::Engine& engine, const std::string& id) {
     for (Place* place : engine.FindObjectsOfType<Place>(true))
         if (place->Id() == id) return place;
     return nullptr;
+}
+
+// A save device holding an earlier session's progress: the tutorial passed, these places bought, and a
+// balance when one is given (with none saved the starting bills are laid out).
+inline std::shared_ptr<engine::MemorySaveBackend> EarlierProgress(
+    std::initializer_list<const char*> bought = {}, std::optional<float> balance = {}) {
+    auto device = std::make_shared<engine::MemorySaveBackend>();
+    engine::SaveStore saves(device, "SaveFile.json");
+    saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
+    if (balance) saves.Save<float>(std::string(SaveId::Balance), *balance);
+    for (const char* id : bought) saves.Save(id, PlaceSave{true, 0});
+    return device;
 }
 
 // The money lying on a pile now.

@@ -32,19 +32,10 @@
 namespace hotel {
 namespace {
 
+using testing::EarlierProgress;
 using testing::HotelSession;
 using testing::PileValue;
 using testing::WalkBehindTheDesk;
-
-std::shared_ptr<engine::MemorySaveBackend> Saved(std::initializer_list<const char*> bought,
-                                                 float balance = 0) {
-    auto device = std::make_shared<engine::MemorySaveBackend>();
-    engine::SaveStore saves(device, "SaveFile.json");
-    saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
-    if (balance > 0) saves.Save<float>(std::string(SaveId::Balance), balance);
-    for (const char* id : bought) saves.Save(id, PlaceSave{true, 0});
-    return device;
-}
 
 template <class T>
 T* Named(engine::Engine& engine, const std::string& name) {
@@ -106,7 +97,7 @@ Guest* CheckInNextGuest(HotelSession& session) {
 }
 
 TEST(ServiceScenarioTest, TheWorkerFetchesATowelCarriesItToTheTreadmillAndServesTheGuestsRequest) {
-    HotelSession session(Saved({"Treadmill1", "TowelStorage"}));
+    HotelSession session(EarlierProgress({"Treadmill1", "TowelStorage"}));
     session.Launch();
     InteractablePlace* treadmill = PlaceOf(session.engine(), "Treadmill1");
     ASSERT_NE(treadmill, nullptr);
@@ -141,7 +132,7 @@ TEST(ServiceScenarioTest, TheWorkerFetchesATowelCarriesItToTheTreadmillAndServes
 }
 
 TEST(ServiceScenarioTest, ARequestNobodyServesRunsOutAndAngersTheGuest) {
-    HotelSession session(Saved({"RoomOnoPlaceSecondFloor1", "TowelStorage"}));
+    HotelSession session(EarlierProgress({"RoomOnoPlaceSecondFloor1", "TowelStorage"}));
     session.Launch();
     InteractablePlace* room = PlaceOf(session.engine(), "RoomOnoPlaceSecondFloor1");
     ASSERT_NE(room, nullptr);
@@ -167,9 +158,9 @@ TEST(ServiceScenarioTest, ARequestNobodyServesRunsOutAndAngersTheGuest) {
 }
 
 TEST(ServiceScenarioTest, AHiredCleanerCleansThreeVacatedRoomsByItself) {
-    HotelSession session(Saved({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2",
-                                "RoomTwoPlacesSecondFloor1", "CleaningToolsStorage"},
-                               600));
+    HotelSession session(EarlierProgress({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2",
+                                          "RoomTwoPlacesSecondFloor1", "CleaningToolsStorage"},
+                                         600));
     session.Launch();
     auto* cleaner = Named<RequestHelper>(session.engine(), "Cleaner1");
     ASSERT_NE(cleaner, nullptr);
@@ -198,9 +189,9 @@ TEST(ServiceScenarioTest, AHiredCleanerCleansThreeVacatedRoomsByItself) {
 
 TEST(ServiceScenarioTest, AHiredReceptionistChecksInFiveGuestsWhileTheWorkerIsAway) {
     HotelSession session(
-        Saved({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
-               "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor", "Treadmill1"},
-              400));
+        EarlierProgress({"RoomOnoPlaceSecondFloor1", "RoomOnoPlaceSecondFloor2", "RoomTwoPlacesSecondFloor1",
+                         "RoomTwoPlacesSecondFloor2", "RoomThreePlacesSecondFloor", "Treadmill1"},
+                        400));
     session.Launch();
     auto* receptionist = session.engine().FindObjectOfType<CheckInHelper>();
     ASSERT_NE(receptionist, nullptr);

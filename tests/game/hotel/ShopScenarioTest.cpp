@@ -25,17 +25,8 @@
 namespace hotel {
 namespace {
 
+using testing::EarlierProgress;
 using testing::HotelSession;
-
-std::shared_ptr<engine::MemorySaveBackend> PassedTutorialWith(
-    float balance, std::initializer_list<const char*> bought = {}) {
-    auto device = std::make_shared<engine::MemorySaveBackend>();
-    engine::SaveStore saves(device, "SaveFile.json");
-    saves.Save<bool>(std::string(SaveId::IsTutorialPassed), true);
-    saves.Save<float>(std::string(SaveId::Balance), balance);
-    for (const char* id : bought) saves.Save(id, PlaceSave{true, 0});
-    return device;
-}
 
 engine::RectTransform& Element(HotelSession& session, const std::string& path) {
     return *session.engine().activeScene().Find(path)->GetComponent<engine::RectTransform>();
@@ -62,7 +53,7 @@ int Level(HotelSession& session, std::string_view id) {
 }
 
 TEST(ShopScenarioTest, APurchaseRaisesTheLevelTakesThePriceOnceAndSurvivesARestart) {
-    auto device = PassedTutorialWith(500.0f);
+    auto device = EarlierProgress({}, 500.0f);
     HotelSession session(device);
     session.Launch();
     const float speedBefore = session.Walk({1, 0, 0}, 1.0);
@@ -83,7 +74,7 @@ TEST(ShopScenarioTest, APurchaseRaisesTheLevelTakesThePriceOnceAndSurvivesAResta
 }
 
 TEST(ShopScenarioTest, ALockedEntryOpensOnceItsPlaceIsBought) {
-    HotelSession session(PassedTutorialWith(1000.0f));
+    HotelSession session(EarlierProgress({}, 1000.0f));
     session.Launch();
     UpgradeShopItemView& coffee = OpenShopAt(session, "Coffee");
     EXPECT_TRUE(coffee._unavailableModel->activeInHierarchy());
@@ -103,7 +94,7 @@ TEST(ShopScenarioTest, ALockedEntryOpensOnceItsPlaceIsBought) {
 }
 
 TEST(ShopScenarioTest, TheGearPanelKeepsHapticsOffAndResetsProgressOnlyOnceConfirmed) {
-    HotelSession session(PassedTutorialWith(700.0f, {"RoomOnoPlaceSecondFloor1"}));
+    HotelSession session(EarlierProgress({"RoomOnoPlaceSecondFloor1"}, 700.0f));
     session.Launch();
     session.Tap(Element(session, "HUD/GearButton"));
     session.driver().Step();

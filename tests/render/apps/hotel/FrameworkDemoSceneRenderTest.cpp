@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "render/Picture.h"
+
 #include <cstdlib>
 #include <set>
 
@@ -15,20 +17,8 @@
 namespace engine {
 namespace {
 
-struct Shot {
-    std::vector<std::uint8_t> rgba;
-    int width = 0, height = 0;
-    Color At(float x, float y) const {
-        int px = std::clamp(static_cast<int>(x), 0, width - 1);
-        int row = std::clamp(height - 1 - static_cast<int>(y), 0, height - 1);
-        const std::uint8_t* p = &rgba[static_cast<size_t>((row * width + px) * 4)];
-        return Color32(p[0], p[1], p[2], p[3]).ToColor();
-    }
-};
-
-float ColorDistance(Color a, Color b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
+using Shot = hotel::testing::Picture;
+using hotel::testing::ColorDistance;
 
 // Renders the framework demo for `frames` frames in a window of that size and returns the picture and the
 // settings dialog's rectangle on screen.

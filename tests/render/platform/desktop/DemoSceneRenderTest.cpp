@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "render/Picture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,21 +25,8 @@ bool HasDisplay() {
     return display && *display;
 }
 
-struct Picture {
-    std::vector<std::uint8_t> rgba;
-    int width = 0, height = 0;
-    // A pixel by screen coordinates (origin bottom-left), as 0..1 colour.
-    Color At(float x, float y) const {
-        int px = std::clamp(static_cast<int>(x), 0, width - 1);
-        int row = std::clamp(height - 1 - static_cast<int>(y), 0, height - 1);
-        const std::uint8_t* p = &rgba[static_cast<size_t>((row * width + px) * 4)];
-        return Color32(p[0], p[1], p[2], p[3]).ToColor();
-    }
-};
-
-float Distance(Color a, Color b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
+using hotel::testing::ColorDistance;
+using hotel::testing::Picture;
 
 TEST(DemoSceneRender, DrawsAVariedPictureWithTheButtonWhereItsRectSays) {
     if (!HasDisplay()) GTEST_SKIP() << "no display; the suite runs this under xvfb-run";
@@ -78,10 +67,11 @@ TEST(DemoSceneRender, DrawsAVariedPictureWithTheButtonWhereItsRectSays) {
     ASSERT_GT(rect.width, 20.0f);
     const Color buttonColour(0.98f, 0.6f, 0.12f);
     // Inside near the left edge, clear of the label; and just outside.
-    EXPECT_LT(Distance(picture.At(rect.x + rect.width * 0.1f, rect.center().y), buttonColour), 0.08f);
-    EXPECT_LT(Distance(picture.At(rect.xMax() - rect.width * 0.1f, rect.center().y), buttonColour), 0.08f);
-    EXPECT_GT(Distance(picture.At(rect.x - 8.0f, rect.center().y), buttonColour), 0.15f);
-    EXPECT_GT(Distance(picture.At(rect.center().x, rect.yMax() + 8.0f), buttonColour), 0.15f);
+    EXPECT_LT(ColorDistance(picture.At(rect.x + rect.width * 0.1f, rect.center().y), buttonColour), 0.08f);
+    EXPECT_LT(ColorDistance(picture.At(rect.xMax() - rect.width * 0.1f, rect.center().y), buttonColour),
+              0.08f);
+    EXPECT_GT(ColorDistance(picture.At(rect.x - 8.0f, rect.center().y), buttonColour), 0.15f);
+    EXPECT_GT(ColorDistance(picture.At(rect.center().x, rect.yMax() + 8.0f), buttonColour), 0.15f);
 
     const GLRenderer::Stats& stats = platform.glRenderer().stats();
     EXPECT_GT(stats.instances, 8);
